@@ -8,7 +8,7 @@ target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(precompiled PUBLIC GLM_FORCE_CTOR_INIT)
 set(VESK_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
-    <set> <span> <string> <typeindex> <unordered_map> <variant> <vector>
+    <set> <span> <string> <typeindex> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(precompiled PRIVATE ${VESK_COMMON_HEADERS})
 

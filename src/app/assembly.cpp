@@ -1,0 +1,44 @@
+#include "app/assembly.h"
+
+#include "content/components.h"
+#include "engine/animation/components.h"
+#include "engine/audio/components.h"
+#include "engine/input/components.h"
+#include "engine/physics/components.h"
+#include "engine/render/components.h"
+#include "engine/ui/components.h"
+#include "game/career/components.h"
+#include "game/common/components.h"
+#include "game/decor/components.h"
+#include "game/vehicle/components.h"
+
+namespace vesk {
+namespace {
+namespace fs = std::filesystem;
+
+/// The build links `share/vesk/data` to the sources' data, so this holds installed or not.
+fs::path dataFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/vesk/data";
+}
+
+}  // namespace
+
+Options defaultOptions() { return {.dataFolders = {dataFolder()}}; }
+
+std::unique_ptr<Game> assembleGame(Options options) {
+    auto game = std::make_unique<Game>(std::move(options));
+    registerInput(*game);
+    registerAudio(*game);
+    registerRender(*game);
+    registerPhysics(*game);
+    registerAnimation(*game);
+    registerUi(*game);
+    registerContent(*game);
+    registerCommon(*game);
+    registerVehicle(*game);
+    registerDecor(*game);
+    registerCareer(*game);
+    return game;
+}
+
+}  // namespace vesk

@@ -1,0 +1,10 @@
+#include "content/components.h"
+
+#include "engine/scene/game.h"
+#include "engine/scene/registry.h"
+
+namespace vesk {
+
+void registerContent(Game& game) { game.registry().add<>(); }
+
+}  // namespace vesk

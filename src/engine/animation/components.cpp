@@ -1,0 +1,10 @@
+#include "engine/animation/components.h"
+
+#include "engine/scene/game.h"
+#include "engine/scene/registry.h"
+
+namespace vesk {
+
+void registerAnimation(Game& game) { game.registry().add<>(); }
+
+}  // namespace vesk

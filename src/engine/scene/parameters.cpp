@@ -1,0 +1,72 @@
+#include "engine/scene/parameters.h"
+
+#include "engine/core/text.h"
+
+namespace vesk {
+namespace {
+
+Data filledScalar(const Data& scalar, const Data& parameters) {
+    const std::string& text = scalar.text();
+    if (text.find('$') == text.npos) return scalar;
+    if (text[0] == '$' && parameters.has(text.substr(1))) return parameters[text.substr(1)];
+    std::string result = text;
+    for (const auto& [name, value] : parameters.entries())
+        if (value.isScalar()) result = replaceAll(result, "${" + name + "}", value.text());
+    return Data(result).placedAt(scalar.place());
+}
+
+// What holds no parameter stays the very same data, and so shares the assets made from it.
+Data filled(const Data& data, const Data& parameters) {
+    if (data.isScalar()) return filledScalar(data, parameters);
+    bool changed = false;
+    const auto fill = [&](Data& part) {
+        const Data before = std::exchange(part, filled(part, parameters));
+        changed |= !part.sameAs(before);
+    };
+    if (data.isList()) {
+        Data::List items = data.items();
+        std::ranges::for_each(items, fill);
+        return changed ? Data::list(std::move(items)).placedAt(data.place()) : data;
+    }
+    Data::Map entries = data.entries();
+    std::ranges::for_each(entries, fill, &Data::Entry::value);
+    return changed ? Data::map(std::move(entries)).placedAt(data.place()) : data;
+}
+
+Data::List valuesOf(const Data& values) {
+    if (!values.isScalar()) return values.items();
+    const auto [first, rest] = splitOnce(values.text(), '.');
+    const auto from = parseNumber<short>(first), to = parseNumber<short>(splitOnce(rest, '.').second);
+    if (!from || !to) values.fail(fmt::format("expected a range like 1..9, not '{}'", values.text()));
+    Data::List numbers;
+    for (int n = *from; n <= *to; ++n) numbers.push_back(Data(n).placedAt(values.place()));
+    return numbers;
+}
+
+}  // namespace
+
+Data withArguments(const Data& description, const Data& arguments) {
+    Data parameters = description["params"];
+    for (const auto& [name, value] : arguments.entries()) {
+        if (!parameters.has(name)) value.fail(fmt::format("unknown parameter '{}'", name));
+        parameters = parameters.with(name, value);
+    }
+    return parameters ? filled(description.without("params"), parameters) : description;
+}
+
+Data::List repetitions(const Data& description) {
+    const Data each = description["each"];
+    if (!each) return {description};
+    const Data body = description.without("each");
+    Data::List copies;
+    if (each.isList()) {
+        for (const Data& parameters : each.items()) copies.push_back(filled(body, parameters));
+        return copies;
+    }
+    if (each.entries().size() != 1) each.fail("'each' takes one parameter, or a list of maps");
+    const auto& [name, values] = each.entries().front();
+    for (const Data& value : valuesOf(values)) copies.push_back(filled(body, Data::map({{name, value}})));
+    return copies;
+}
+
+}  // namespace vesk

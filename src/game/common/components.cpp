@@ -1,0 +1,10 @@
+#include "game/common/components.h"
+
+#include "engine/scene/game.h"
+#include "engine/scene/registry.h"
+
+namespace vesk {
+
+void registerCommon(Game& game) { game.registry().add<>(); }
+
+}  // namespace vesk
