@@ -1,10 +1,10 @@
 #include "engine/input/components.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/game.h"
-#include "engine/scene/registry.h"
 
 namespace vesk {
 
-void registerInput(Game& game) { game.registry().add<>(); }
+void registerInput(Game& game) { game.shared<Input>(); }
 
 }  // namespace vesk
