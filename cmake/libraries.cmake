@@ -15,3 +15,13 @@ find_package(SQLite3 MODULE REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
+
+file(GLOB_RECURSE roboto /usr/share/fonts/Roboto*.ttf /usr/local/share/fonts/Roboto*.ttf)
+list(TRANSFORM roboto REPLACE "/[^/]*$" "")
+list(REMOVE_DUPLICATES roboto)
+find_file(VESK_FONT_REGULAR Roboto-Regular.ttf PATHS ${roboto} REQUIRED)
+find_file(VESK_FONT_BOLD Roboto-Bold.ttf PATHS ${roboto} REQUIRED)
+find_file(VESK_FONT_HEADING RobotoCondensed-Bold.ttf PATHS ${roboto} REQUIRED)
+add_library(roboto INTERFACE)
+target_compile_definitions(roboto INTERFACE VESK_FONT_REGULAR="${VESK_FONT_REGULAR}" VESK_FONT_BOLD="${VESK_FONT_BOLD}"
+                                            VESK_FONT_HEADING="${VESK_FONT_HEADING}")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace vesk {
+
+/// Tells the graphics card's copy of an asset when that has changed, and when it is gone.
+class Revision {
+public:
+    Revision() = default;
+    Revision(const Revision&) {}  ///< a copy is another asset
+    Revision& operator=(const Revision&) {
+        advance();
+        return *this;
+    }
+
+    void advance() { ++*number_; }
+    unsigned number() const { return *number_; }
+    const void* identity() const { return number_.get(); }
+    std::weak_ptr<const void> life() const { return number_; }
+
+private:
+    std::shared_ptr<unsigned> number_ = std::make_shared<unsigned>(1);
+};
+
+}  // namespace vesk

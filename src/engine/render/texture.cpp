@@ -1,0 +1,44 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/codec.h"
+#include "engine/render/sprite.h"
+
+namespace vesk {
+namespace {
+
+struct TextureRecipe {
+    Asset<Sprite> sprite;
+    std::optional<Vec2> size, target;
+    Texture::Wrap wrap = Texture::Wrap::Repeat;
+    bool mipmaps = true;
+    RECORD(TextureRecipe, FIELDS(sprite, size, target, wrap, mipmaps))
+};
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, Color fill) : size_(glm::max(size, 1)) {
+    pixels.assign(static_cast<std::size_t>(size_.x) * size_.y, toPixel(fill));
+}
+
+Asset<Texture> Texture::renderTarget(glm::ivec2 size) {
+    const auto target = std::make_shared<Texture>(glm::ivec2(1));
+    target->size_ = glm::max(size, 1);
+    target->pixels.clear();
+    target->wrap = Wrap::Clamp;
+    target->mipmaps = false;
+    return target;
+}
+
+Asset<Texture> makeTexture(const Data& data, Resources& resources) {
+    const auto recipe =
+        data.isScalar() ? TextureRecipe{Sprite::fromSvg(data)} : read<TextureRecipe>(data, resources);
+    if (recipe.target) return Texture::renderTarget(*recipe.target);
+    if (!recipe.sprite) data.fail("a texture needs a sprite or a target");
+    const auto texture =
+        std::make_shared<Texture>(*recipe.sprite->texture(recipe.size.value_or(recipe.sprite->size())));
+    texture->wrap = recipe.wrap;
+    texture->mipmaps = recipe.mipmaps;
+    return texture;
+}
+
+}  // namespace vesk
