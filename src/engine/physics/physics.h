@@ -55,6 +55,7 @@ private:
     void simulate() override;
     void afterPhysics() override;
 
+    const Clock& clock_;
     std::unique_ptr<physics::World> world_;
 };
 
