@@ -1,0 +1,127 @@
+#include "content/landscape/painting.h"
+
+namespace vesk {
+namespace {
+
+constexpr float sidePathWidth = 5.4f;
+
+/// A distance from the middle of a track, in the terms of the shader: below 0.4 lie the ruts, at 0.75 the edge.
+/// Unlike a colour, a distance stays sharp when a coarse texture is magnified.
+float across(float away, float width) {
+    return std::max(std::min(0.2f * away, 0.32f + 0.04f * away), 0.75f + 0.25f * (away - width / 2));
+}
+
+glm::u8vec4 packed(Vec3 color, float alpha) { return glm::clamp(Vec4{color, alpha}, 0.f, 1.f) * 255.f + 0.5f; }
+
+class Painter {
+public:
+    Painter(const Land& land, const Daylight& light)
+        : land_(land),
+          landscape_(land.landscape),
+          light_(light),
+          rockFrom_(std::cos(radians(landscape_.rockFrom - 5))),
+          rockTo_(std::cos(radians(landscape_.rockFrom + 5))) {
+        for (const auto& [ground, shades] : landscape_.colors) shades_[static_cast<int>(ground)] = shades;
+    }
+
+    Paint at(Vec2 place) const {
+        Texel texel{place, land_.relief.height(place)};
+        texel.mottle = clamp01(0.5f + 0.75f * land_.noise.layered(place, 31, 2) + 0.2f * land_.noise(place, 3.7f));
+        paintNature(texel);
+        paintRock(texel);
+        texel.worn = texel.color;
+        if (land_.relief.nearTrack(place)) paintTrack(texel);
+        for (const Site& site : land_.track.sites)
+            if (site.ground) paintSite(texel, site);
+
+        const Vec2 light = light_.nearest(place);
+        const float wet = glm::mix(0.62f, 1.f, ramp(-0.3f, 0.35f, texel.height - landscape_.waterLevel()));
+        return {packed(texel.color * light.y * wet, light.x), packed(texel.worn * light.y * wet, texel.across),
+                texel.ground};
+    }
+
+private:
+    struct Texel {
+        Vec2 place;
+        float height = 0, mottle = 0, across = 1;
+        Vec3 color{0}, worn{0};
+        Ground ground = Ground::grass;
+    };
+
+    const Landscape::Shades& shades(Ground ground) const { return shades_[static_cast<int>(ground)]; }
+    Vec3 colorOf(Ground ground, const Texel& texel) const {
+        return glm::mix(shades(ground).dark.rgb(), shades(ground).light.rgb(), texel.mottle);
+    }
+    Vec3 wornColorOf(Ground ground, const Texel& texel) const {
+        return shades(ground).worn.rgb() * (0.92f + 0.16f * texel.mottle);
+    }
+
+    void paintNature(Texel& texel) const {
+        texel.ground = landscape_.ground;
+        texel.color = colorOf(texel.ground, texel);
+        for (const Landscape::Patch& patch : landscape_.patches) {
+            const float share = land_.share(patch, texel.place, texel.height);
+            texel.color = glm::mix(texel.color, colorOf(patch.ground, texel), share);
+            if (share > 0.5f) texel.ground = patch.ground;
+        }
+    }
+
+    void paintRock(Texel& texel) const {
+        const float share = ramp(rockFrom_, rockTo_, land_.relief.normal(texel.place).y + 0.08f * (texel.mottle - 0.5f));
+        if (share == 0) return;
+        const Landscape::Shades& rock = landscape_.rock;
+        const float band = land_.noise({texel.height + 1.5f * texel.mottle, 0}, 2.6f);
+        const Vec3 face = glm::mix(rock.dark.rgb(), rock.light.rgb(), texel.mottle);
+        texel.color = glm::mix(texel.color, glm::mix(face, rock.worn.rgb(), ramp(0, 0.6f, band)), share);
+        if (share > 0.5f) texel.ground = Ground::hardSandDark;
+    }
+
+    void paintTrack(Texel& texel) const {
+        const Track::Spot spot = land_.relief.spot(texel.place);
+        const Track& track = land_.track;
+        // One ground gives way to the next along a ragged line.
+        const Ground ground = track.section(spot.along + 2.5f * land_.noise(texel.place, 2.3f)).ground;
+        const bool paved = ground == Ground::asphalt;
+        const float width = spot.point.width + (paved ? 0 : 1.1f * land_.noise(texel.place, 6.1f));
+        const float wander = 0.3f * land_.noise({spot.along, 0}, 17);
+        const float lane = std::abs(spot.side - wander) + spot.away - std::abs(spot.side);
+        const float beyondEdge = spot.away - width / 2;
+
+        const Vec3 worn = wornColorOf(ground, texel), trodden = wornColorOf(texel.ground, texel);
+        texel.across = paved ? std::max(across(spot.away, width), 0.45f) : across(lane, width);
+        texel.worn = worn;
+        texel.color = glm::mix(texel.color, worn, 0.3f * ramp(2.5f, 0, beyondEdge));
+        if (beyondEdge < 0) texel.ground = ground;
+
+        const float detour = track.section(spot.along).detour;
+        if (std::abs(detour) < 1 || beyondEdge < 0) return;
+        texel.across = std::min(texel.across, across(std::abs(spot.side - detour), sidePathWidth));
+        texel.worn = glm::mix(worn, glm::mix(trodden, texel.color, 0.4f), ramp(0, 1.5f, beyondEdge));
+    }
+
+    void paintSite(Texel& texel, const Site& site) const {
+        const float outside = site.outside(texel.place);
+        if (outside > 3) return;
+        const float share = ramp(0.6f, -0.6f, outside + 1.2f * land_.noise(texel.place, 3.1f));
+        texel.color = glm::mix(texel.color, colorOf(*site.ground, texel), share);
+        texel.worn = glm::mix(texel.worn, wornColorOf(*site.ground, texel), share);
+        if (share > 0.5f) texel.ground = *site.ground;
+    }
+
+    const Land& land_;
+    const Landscape& landscape_;
+    const Daylight& light_;
+    float rockFrom_, rockTo_;  // upward parts of a normal
+    std::array<Landscape::Shades, groundCount> shades_;
+};
+
+}  // namespace
+
+Grid<Paint> paintGround(const Land& land, const Daylight& light) {
+    const Painter painter(land, light);
+    Grid<Paint> paint(land.area, light.count);
+    paint.fill([&](Vec2 place) { return painter.at(place); });
+    return paint;
+}
+
+}  // namespace vesk
