@@ -11,7 +11,7 @@ Data featureNode(const Feature& feature, const LaidTrack& track, const Relief& r
     const float ground = relief.height(place) + (feature.site ? feature.site->depthAt(place) : 0);
     Data node = feature.node.with("position", atHeight(place, ground + station.lift))
                     .with("rotation", Vec3{0, track.route.heading(along) + station.turn, 0});
-    if (feature.spansTrack) node = node.with("with", node["with"].with("trackWidth", track.route.at(along).width));
+    if (feature.spansTrack) node = node.with("with", node["with"].with("trackEdge", track.route.at(along).width / 2));
     return node;
 }
 

@@ -30,7 +30,7 @@ Feature readFeature(Data line, Resources& resources) {
         const Data file = resources.file("templates", line["use"]);
         const Data arguments = takeOut(line, [&](const std::string& key) { return file["params"].has(key); });
         line = line.with("with", arguments.overlaid(line.has("with") ? line["with"] : arguments));
-        feature.spansTrack = file["params"].has("trackWidth") && !line["with"].has("trackWidth");
+        feature.spansTrack = file["params"].has("trackEdge") && !line["with"].has("trackEdge");
         if (const Data own = withArguments(file, line["with"])["site"]) site = site ? own.overlaid(site) : own;
     }
     if (site) feature.site = read<Site>(site, resources);

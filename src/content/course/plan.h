@@ -40,7 +40,7 @@ struct Feature {
     Station station;
     Data node;  ///< its description, short of the pose; nothing where it only shapes the land
     std::optional<Site> site;
-    bool spansTrack = false;  ///< its template has the parameter `trackWidth`
+    bool spansTrack = false;  ///< its template has the parameter `trackEdge`: half the width
 };
 
 /// A row of nodes along the whole course, such as the path of the intro's flight.
