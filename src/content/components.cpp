@@ -1,5 +1,7 @@
 #include "content/components.h"
 
+#include "content/course/drift.h"
+#include "content/course/level_recipe.h"
 #include "content/models/model.h"
 #include "engine/scene/course.h"
 #include "engine/scene/game.h"
@@ -9,6 +11,8 @@ namespace vesk {
 
 void registerContent(Game& game) {
     defineModels(game.resources);
- game.registry().add<Course>(); }
+    addLevelRecipe(game.registry());
+    game.registry().add<Course, Drift>();
+}
 
 }  // namespace vesk

@@ -47,13 +47,12 @@ Data expandLevel(const Data& recipe, const Expansion& expansion) {
     std::vector<Stand> stands = plantLand(land, random, expansion.resources);
     std::ranges::move(markTrack(plan, track, land, expansion.resources), std::back_inserter(stands));
     expansion.progress(0.45f);
-    const Daylight onRelief = lightOnRelief(land);
-    const Daylight onGround = lightOnGround(land, onRelief, stands, static_cast<int>(2 * cells));
+    const Daylight light = lightOnGround(land, stands, static_cast<int>(2 * cells));
     expansion.progress(0.65f);
-    const Grid<Paint> paint = paintGround(land, onGround);
+    const Grid<Paint> paint = paintGround(land, light);
     expansion.progress(0.9f);
 
-    Data::List children = sceneryNodes(land, paint, stands, onRelief, expansion.resources);
+    Data::List children = sceneryNodes(land, paint, stands);
     std::ranges::move(courseNodes(plan, track, relief), std::back_inserter(children));
     std::ranges::copy(plan.root["children"].items(), std::back_inserter(children));
     return plan.root.with("children", Data::list(std::move(children)));

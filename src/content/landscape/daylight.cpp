@@ -13,14 +13,6 @@ struct SunRay {
           climb(std::tan(radians(std::clamp(landscape.sun.x, 3.f, 87.f)))) {}
 };
 
-float sunSeen(const Relief& relief, const SunRay& ray, Vec2 place) {
-    const float height = relief.height(place) + 0.15f;
-    float steepest = 0;
-    for (float reach = 2; reach < 260; reach = reach * 1.22f + 1)
-        steepest = std::max(steepest, (relief.height(place + ray.toward * reach) - height) / reach);
-    return ramp(ray.climb + 0.035f, ray.climb - 0.035f, steepest);
-}
-
 float skySeen(const Relief& relief, Vec2 place) {
     const float height = relief.height(place);
     float hollow = 0;
@@ -48,20 +40,15 @@ void castShade(Daylight& light, const Land& land, const SunRay& ray, Vec3 center
 
 }  // namespace
 
-Daylight lightOnRelief(const Land& land) {
-    const SunRay ray(land.landscape);
-    Daylight light(land.area, land.relief.heights().count * 2 / 3);
-    light.fill([&](Vec2 place) { return Vec2{sunSeen(land.relief, ray, place), skySeen(land.relief, place)}; });
-    return light;
-}
-
-Daylight lightOnGround(const Land& land, const Daylight& onRelief, const std::vector<Stand>& stands, int count) {
-    const SunRay ray(land.landscape);
+Daylight lightOnGround(const Land& land, const std::vector<Stand>& stands, int count) {
+    Grid<float> sky(land.area, count / 4);
+    sky.fill([&](Vec2 place) { return skySeen(land.relief, place); });
     Daylight light(land.area, count);
-    light.fill([&](Vec2 place) { return onRelief.sample(place); });
+    light.fill([&](Vec2 place) { return Vec2{1, sky.sample(place)}; });
+    const SunRay ray(land.landscape);
     for (const Stand& stand : stands)
         for (const Vec2 ball : stand.plant.shadow)
-            for (const Placement& placed : stand.placements)
+            for (const Instance& placed : stand.placements)
                 castShade(light, land, ray, placed.position + axis::up * ball.y * placed.scale.y,
                           ball.x * placed.scale.x);
     return light;

@@ -4,6 +4,7 @@
 
 #include "engine/core/codec.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace vesk {
@@ -25,6 +26,8 @@ struct Plant {
     std::vector<Vec2> shadow;   ///< balls that shade the ground, each a radius and a height
     float lean = 0;             ///< the share by which it follows the slope
     bool flatLit = false;       ///< lit like the ground it stands on, as suits thin blades
+    bool castShadows = false;   ///< sharp ones, which cost every frame; `shadow` costs nothing
+    Asset<Material> material;
 
     float spacing = 10;  ///< between neighbours in the thick of a clump
     float clump = 60;    ///< the size of clumps; plants of one size share theirs
@@ -37,7 +40,7 @@ struct Plant {
     Vec2 scale{0.8f, 1.25f};
     std::vector<Color> tints{Color{}};  ///< each plant takes a blend of two
 
-    RECORD(Plant, FIELDS(levels, solid, shadow, lean, flatLit, spacing, clump, cover, strays, fromTrack,
+    RECORD(Plant, FIELDS(levels, solid, shadow, lean, flatLit, castShadows, material, spacing, clump, cover, strays, fromTrack,
                          aboveWater, steepest, on, scale, tints))
 };
 
@@ -88,14 +91,14 @@ struct Landscape {
     Shades rock;
     float rockFrom = 35;  ///< degrees of slope
     Vec2 sun{30, 120};    ///< its height above the horizon and its bearing, in degrees
-    Data sky;             ///< the description of the node that holds sun, sky and haze
+    Color shade = Color::hex(0x8496AE);  ///< what a tree's shadow does to the ground's colour
+    Data sky;             ///< the description of the node that holds the atmosphere, and a child called Sun
     std::map<std::string, Data> plants;
 
     RECORD(Landscape,
-           FIELDS(margin, relief, water, track, ground, patches, colors, rock, rockFrom, sun, sky, plants))
+           FIELDS(margin, relief, water, track, ground, patches, colors, rock, rockFrom, sun, shade, sky, plants))
 
     float waterLevel() const { return water ? water->level : 0; }
-    Quat sunRotation() const { return fromEuler({sun.x, sun.y + 180, 0}); }  ///< forward is the way it shines
 };
 
 /// A file of a folder by name, or a map that may start from one with `use` and `with`, as one plain map.

@@ -5,13 +5,12 @@ namespace {
 
 constexpr float sidePathWidth = 5.4f;
 
-/// A distance from the middle of a track, in the terms of the shader: below 0.4 lie the ruts, at 0.75 the edge.
-/// Unlike a colour, a distance stays sharp when a coarse texture is magnified.
+/// A distance from the middle of a track, on the scale of `TerrainData::tracks`.
 float across(float away, float width) {
     return std::max(std::min(0.2f * away, 0.32f + 0.04f * away), 0.75f + 0.25f * (away - width / 2));
 }
 
-glm::u8vec4 packed(Vec3 color, float alpha) { return glm::clamp(Vec4{color, alpha}, 0.f, 1.f) * 255.f + 0.5f; }
+Pixel packed(Vec3 color, float alpha) { return toPixel(Color::from({color, alpha})); }
 
 class Painter {
 public:
@@ -35,9 +34,11 @@ public:
             if (site.ground) paintSite(texel, site);
 
         const Vec2 light = light_.nearest(place);
-        const float wet = glm::mix(0.62f, 1.f, ramp(-0.3f, 0.35f, texel.height - landscape_.waterLevel()));
-        return {packed(texel.color * light.y * wet, light.x), packed(texel.worn * light.y * wet, texel.across),
-                texel.ground};
+        const float soaked = ramp(0.3f, -0.2f, texel.height - landscape_.waterLevel());
+        const Vec3 shade = glm::mix(landscape_.shade.rgb(), Vec3{1}, light.x) * light.y * (1 - 0.25f * soaked);
+        const float wet = texel.ground == Ground::dirt ? 1 - 0.6f * texel.mottle : soaked;
+        const Vec3 color = glm::mix(texel.worn, texel.color, ramp(0.5f, 0.68f, texel.across));
+        return {packed(color * shade, 1 - wet), packed(texel.worn * shade, texel.across), texel.ground};
     }
 
 private:

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "content/landscape/daylight.h"
+#include "engine/render/texture.h"
 
 namespace vesk {
 
 /// One texel of the ground.
 struct Paint {
-    glm::u8vec4 land;   ///< the colour off the track, and in alpha how much sun reaches it
-    glm::u8vec4 track;  ///< the colour on it, and in alpha where across it the texel lies (see terrain shader)
+    Pixel color, track;  ///< as in `TerrainData`
     Ground ground = Ground::grass;
 };
 

@@ -23,7 +23,7 @@ bool mayGrow(const Plant& plant, const Land& land, Vec2 place) {
            relief.clearance(place) >= plant.fromTrack.x && std::ranges::none_of(land.track.sites, covers);
 }
 
-Placement stood(const Plant& plant, const Land& land, Vec2 place, Random& random) {
+Instance stood(const Plant& plant, const Land& land, Vec2 place, Random& random) {
     const Vec3 up = glm::mix(axis::up, land.relief.normal(place), plant.lean);
     const Quat rotation = fromToRotation(axis::up, up) * angleAxis(random.range(0.f, 360.f), axis::up);
     const float small = random.value();
@@ -32,8 +32,8 @@ Placement stood(const Plant& plant, const Land& land, Vec2 place, Random& random
     return {atHeight(place, land.relief.height(place)), rotation, Vec3{size}, lerp(one, other, random.value())};
 }
 
-std::vector<Placement> scatter(const Plant& plant, const Land& land, Random random) {
-    std::vector<Placement> placements;
+std::vector<Instance> scatter(const Plant& plant, const Land& land, Random random) {
+    std::vector<Instance> placements;
     const Box2 area = land.area.grown(-plant.spacing);
     for (float z = area.min.y; z < area.max.y; z += plant.spacing) {
         for (float x = area.min.x; x < area.max.x; x += plant.spacing) {

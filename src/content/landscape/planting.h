@@ -1,22 +1,15 @@
 #pragma once
 
 #include "content/landscape/land.h"
+#include "engine/render/instanced_renderer.h"
 
 namespace vesk {
-
-/// One plant, post or rail in its place.
-struct Placement {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale{1};
-    Color tint;
-};
 
 /// All the placements of one model.
 struct Stand {
     std::string name;
     Plant plant;
-    std::vector<Placement> placements;
+    std::vector<Instance> placements;
 };
 
 Plant readPlant(const Data& description, Resources& resources);

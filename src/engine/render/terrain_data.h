@@ -21,6 +21,9 @@ struct TerrainData {
     /// Stretched over it all, with row 0 at z = 0. Where the alpha falls below 1 the ground is wet and
     /// shines. The renderer adds the light, the hills' own shadows and a fine grain.
     Asset<Texture> colors;
+    /// May be missing. Laid out like `colors`: the colour of a worn track, and in alpha the distance from its
+    /// middle, which unlike a colour stays sharp when magnified. Ruts lie below 0.4, and the edge at 0.75.
+    Asset<Texture> tracks;
 
     Vec2 cellSize() const { return size / Vec2(points - 1); }
     float height(int x, int z) const {
