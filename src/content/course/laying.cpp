@@ -10,7 +10,7 @@ constexpr float rampLength = 7, landingLength = 4;  // of a jump, for each metre
 
 LaidTrack drawRoute(const CoursePlan& plan) {
     std::vector<Vec3> corners;
-    for (const Vec2 corner : plan.route) corners.push_back(atHeight(corner, 0));
+    for (const Vec2& corner : plan.route) corners.push_back(atHeight(corner, 0));
     const Vec3 first = corners.front(), last = corners.back();
     if (!plan.loop) {
         const Vec3 before = first + normalized(first - corners[1]) * plan.runUp;
@@ -76,7 +76,8 @@ float detourAt(const CoursePlan& plan, const LaidTrack& track, float along) {
     float detour = 0;
     for (const Station& star : plan.stars)
         if (std::abs(star.side) > track.route.at(track.along(star)).width / 2)
-            detour += star.side * ramp(18 + 2.5f * std::abs(star.side), 2, std::abs(along - track.along(star)));
+            detour +=
+                star.side * ramp(18 + 2.5f * std::abs(star.side), 2, std::abs(along - track.along(star)));
     return detour;
 }
 
@@ -96,15 +97,16 @@ LaidTrack layTrack(const CoursePlan& plan, const Noise& noise) {
     const auto rise = smoothed(route, 14, [&](float along) { return riseAt(plan, track, along); });
     const auto left = smoothed(route, 16, [&](float along) { return stretch(along).left; });
     const auto right = smoothed(route, 16, [&](float along) { return stretch(along).right; });
-    const auto width =
-        smoothed(route, 12, [&](float along) { return stretch(along).width.value_or(landscape.track.width); });
+    const auto width = smoothed(
+        route, 12, [&](float along) { return stretch(along).width.value_or(landscape.track.width); });
     const auto bank = smoothed(route, 16, [&](float along) {
         const float bend = std::clamp(route.curvature(along) * fullBankRadius, -1.f, 1.f);
         return stretch(along).tilt + stretch(along).bank * bend;
     });
     // The cars wait on level ground.
     const auto roll = smoothed(route, 20, [&](float along) {
-        const float held = plan.loop ? along : std::clamp(along, track.start + 10, std::max(track.finish, track.start + 10));
+        const float held =
+            plan.loop ? along : std::clamp(along, track.start + 10, std::max(track.finish, track.start + 10));
         return Relief::roll(landscape, noise, onMap(route.at(held).position));
     });
 
@@ -113,7 +115,8 @@ LaidTrack layTrack(const CoursePlan& plan, const Noise& noise) {
         route.points[i].position.y = roll[i] + rise[i] + obstaclesAt(plan, track, along);
         route.points[i].width = width[i];
         route.points[i].bank = bank[i];
-        track.sections[i] = {stretch(along).ground.value_or(landscape.track.ground), rise[i], left[i], right[i]};
+        track.sections[i] = {stretch(along).ground.value_or(landscape.track.ground), rise[i], left[i],
+                             right[i]};
     }
     for (std::size_t i = 0; i < route.points.size(); ++i)
         track.sections[i].detour = detourAt(plan, track, static_cast<float>(i) * route.spacing);

@@ -8,10 +8,12 @@ Data featureNode(const Feature& feature, const LaidTrack& track, const Relief& r
     const float along = track.along(station);
     const Vec2 place = track.place(station);
     // Over a dip it stands where the ground was, as a bridge or the water of a ford must.
-    const float ground = relief.height(place) + (feature.site ? feature.site->depthAt(place) : 0);
+    const float ground =
+        relief.height(place) + (feature.site ? feature.site->depthAt(feature.site->center) : 0);
     Data node = feature.node.with("position", atHeight(place, ground + station.lift))
                     .with("rotation", Vec3{0, track.route.heading(along) + station.turn, 0});
-    if (feature.spansTrack) node = node.with("with", node["with"].with("trackEdge", track.route.at(along).width / 2));
+    if (feature.spansTrack)
+        node = node.with("with", node["with"].with("trackEdge", track.route.at(along).width / 2));
     return node;
 }
 
@@ -39,11 +41,13 @@ Data roadNode(const CoursePlan& plan, const LaidTrack& track) {
     Data::Map node{{"use", plan.road}};
     for (float along = 0; along < track.route.length();) {
         const float detour = track.section(along).detour;
-        const float radius = (track.route.at(along).width + std::abs(detour)) / 2 + std::max(*plan.roadVolume, 0.f);
-        node.push_back({fmt::format("SphereCollider#{}", node.size()),
-                        Data::map({{"isTrigger", true},
-                                   {"center", track.route.beside(along, detour / 2) + axis::up * (radius / 3)},
-                                   {"radius", radius * 1.1f}})});
+        const float radius =
+            (track.route.at(along).width + std::abs(detour)) / 2 + std::max(*plan.roadVolume, 0.f);
+        node.push_back(
+            {fmt::format("SphereCollider#{}", node.size()),
+             Data::map({{"isTrigger", true},
+                        {"center", track.route.beside(along, detour / 2) + axis::up * (radius / 3)},
+                        {"radius", radius * 1.1f}})});
         along += radius;
     }
     return Data::map(std::move(node));
@@ -64,8 +68,9 @@ Asset<Route> drivenRoute(const LaidTrack& track, const Relief& relief, Vec3 orig
 }  // namespace
 
 Data::List courseNodes(const CoursePlan& plan, const LaidTrack& track, const Relief& relief) {
-    const Data course = Data::map(
-        {{"route", drivenRoute(track, relief, plan.origin)}, {"start", track.start}, {"finish", track.finish}});
+    const Data course = Data::map({{"route", drivenRoute(track, relief, plan.origin)},
+                                   {"start", track.start},
+                                   {"finish", track.finish}});
     Data::List nodes{Data::map({{"name", "Course"}, {"Course", course}})};
     for (const Feature& feature : plan.features)
         if (feature.node) nodes.push_back(featureNode(feature, track, relief));

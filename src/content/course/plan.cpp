@@ -29,9 +29,10 @@ Feature readFeature(Data line, Resources& resources) {
     if (line.has("use")) {
         const Data file = resources.file("templates", line["use"]);
         const Data arguments = takeOut(line, [&](const std::string& key) { return file["params"].has(key); });
-        line = line.with("with", arguments.overlaid(line.has("with") ? line["with"] : arguments));
+        line = line.with("with", line.has("with") ? arguments.overlaid(line["with"]) : arguments);
         feature.spansTrack = file["params"].has("trackEdge") && !line["with"].has("trackEdge");
-        if (const Data own = withArguments(file, line["with"])["site"]) site = site ? own.overlaid(site) : own;
+        if (const Data own = withArguments(file, line["with"])["site"])
+            site = site ? own.overlaid(site) : own;
     }
     if (site) feature.site = read<Site>(site, resources);
     line = line.without("site");
@@ -42,7 +43,8 @@ Feature readFeature(Data line, Resources& resources) {
 void readFeatures(CoursePlan& plan, const Data& lists, Resources& resources) {
     for (const Data& line : lists["features"].items()) plan.features.push_back(readFeature(line, resources));
     for (const Data& star : lists["stars"].items()) {
-        const Data base = Data::map({{"use", plan.star}, {"name", fmt::format("Star{}", plan.stars.size() + 1)}});
+        const Data base =
+            Data::map({{"use", plan.star}, {"name", fmt::format("Star{}", plan.stars.size() + 1)}});
         const Data line = base.overlaid(star.isMap() ? star : Data::map({{"at", star}}));
         plan.features.push_back(readFeature(line.placedAt(star.place()), resources));
         plan.stars.push_back(plan.features.back().station);
@@ -87,7 +89,8 @@ CoursePlan readPlan(const Data& recipe, Resources& resources) {
     readFeatures(plan, own, resources);
     plan.root = takeOut(rest, [](const std::string& key) { return std::ranges::count(nodeKeys, key) > 0; });
     if (plan.root.has("position")) plan.origin = read<Vec3>(plan.root["position"], resources);
-    if (plan.bare && !rest.entries().empty()) rest.entries()[0].value.fail("unknown key '" + rest.entries()[0].key + "'");
+    if (plan.bare && !rest.entries().empty())
+        rest.entries()[0].value.fail("unknown key '" + rest.entries()[0].key + "'");
     plan.components = rest;
     return plan;
 }

@@ -16,7 +16,7 @@ struct SunRay {
 float skySeen(const Relief& relief, Vec2 place) {
     const float height = relief.height(place);
     float hollow = 0;
-    for (const Vec2 step : {Vec2{3, 1}, Vec2{-1, 3}, Vec2{7, -7}, Vec2{7, 7}, Vec2{24, 0}, Vec2{0, 24}})
+    for (const Vec2& step : {Vec2{3, 1}, Vec2{-1, 3}, Vec2{7, -7}, Vec2{7, 7}, Vec2{24, 0}, Vec2{0, 24}})
         hollow += (relief.height(place + step) + relief.height(place - step) - 2 * height) / length(step);
     return std::clamp(0.95f - 0.14f * hollow, 0.6f, 1.f);
 }
@@ -30,7 +30,8 @@ void castShade(Daylight& light, const Land& land, const SunRay& ray, Vec3 center
     const Vec3 shine = normalize(atHeight(-ray.toward, -ray.climb));
     Vec2 landing = foot;
     for (int pass = 0; pass < 3; ++pass)
-        landing = glm::mix(landing, foot - ray.toward * (center.y - land.relief.height(landing)) / ray.climb, 0.7f);
+        landing =
+            glm::mix(landing, foot - ray.toward * (center.y - land.relief.height(landing)) / ray.climb, 0.7f);
     light.around(landing, radius / std::max(-shine.y, 0.3f) + 1, [&](Vec2& seen, Vec2 place) {
         const Vec3 gap = atHeight(place, land.relief.height(place)) - center;
         const float off = length(projectOnPlane(gap, shine));
@@ -47,7 +48,7 @@ Daylight lightOnGround(const Land& land, const std::vector<Stand>& stands, int c
     light.fill([&](Vec2 place) { return Vec2{1, sky.sample(place)}; });
     const SunRay ray(land.landscape);
     for (const Stand& stand : stands)
-        for (const Vec2 ball : stand.plant.shadow)
+        for (const Vec2& ball : stand.plant.shadow)
             for (const Instance& placed : stand.placements)
                 castShade(light, land, ray, placed.position + axis::up * ball.y * placed.scale.y,
                           ball.x * placed.scale.x);

@@ -10,7 +10,8 @@ Data withBase(const Data& description, std::string_view folder, Resources& resou
     for (int depth = 0; merged.has("use"); ++depth) {
         if (depth == deepestUse) description.fail("a file uses itself");
         const Data base = withArguments(resources.file(folder, merged["use"]), merged["with"]);
-        merged = base.overlaid(merged.without("use").without("with"));
+        const Data changes = merged.without("use").without("with");
+        merged = changes.entries().empty() ? base : base.overlaid(changes);
     }
     return merged.placedAt(description.place());
 }

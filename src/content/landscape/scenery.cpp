@@ -77,7 +77,8 @@ Data solidsNode(const std::vector<Stand>& stands, const Box2& reachable) {
         const Shape& shape = *stand.plant.solid;
         for (const Instance& placed : stand.placements)
             if (reachable.contains(onMap(placed.position)))
-                list->shapes.push_back({shape.kind, placed.position + placed.rotation * (shape.center * placed.scale),
+                list->shapes.push_back({shape.kind,
+                                        placed.position + placed.rotation * (shape.center * placed.scale),
                                         shape.size * placed.scale, placed.rotation * shape.rotation});
     }
     return Data::map({{"name", "Solids"}, {"SceneryCollider", Data::map({{"list", list}})}});
@@ -86,7 +87,7 @@ Data solidsNode(const std::vector<Stand>& stands, const Box2& reachable) {
 Data wallsNode(const Box2& reachable) {
     auto list = std::make_shared<ShapeList>();
     const Vec2 size = reachable.size();
-    for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+    for (const Vec2& way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
         list->shapes.push_back({Shape::Kind::Box, atHeight(reachable.center() + way * size / 2.f, 0),
                                 atHeight(size * (1.f - glm::abs(way)) + 4.f, 800)});
     return Data::map(
