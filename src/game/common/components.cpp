@@ -2,9 +2,11 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/common/car_identity.h"
+#include "game/common/level_rules.h"
 
 namespace vesk {
 
-void registerCommon(Game& game) { game.registry().add<>(); }
+void registerCommon(Game& game) { game.registry().add<CarIdentity, LevelRules>(); }
 
 }  // namespace vesk

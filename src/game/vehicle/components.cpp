@@ -2,9 +2,17 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/vehicle/controller/car_wheel.h"
+#include "game/vehicle/controller/chassis.h"
+#include "game/vehicle/controller/mud_zones.h"
+#include "game/vehicle/controller/vehicle_manager.h"
 
 namespace vesk {
 
-void registerVehicle(Game& game) { game.registry().add<>(); }
+void registerVehicle(Game& game) {
+    game.registry()
+        .add<KVT_CarControllerV3, KVT_WheelCollider, KVT_Chassis, KVT_SceneManager, KVT_Recorder, MudeShpere,
+             changeGripDamp>();
+}
 
 }  // namespace vesk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vesk {
+
+/// What kind of level this is: the part of the level's manager that cars, cameras and dashboards read.
+class LevelRules : public Component {
+public:
+    bool online = false;
+    bool race = false;        ///< against a computer opponent
+    bool tugOfWar = false;    ///< roped to an opponent
+    bool chaseCar = false;    ///< hunted by an opponent
+    bool canStartNow = true;  ///< false until the start lights say go
+    bool useTimer = false;
+    bool enablePricep = false;  ///< the player tows a trailer
+    bool useSkids = true;       ///< wheels leave tracks
+    int UrovenRacers = 1;       ///< the computer drivers' level
+    float cameraFar = 500;      ///< m
+
+    COMPONENT(LevelRules, FIELDS(online, race, tugOfWar, chaseCar, canStartNow, useTimer, enablePricep,
+                                 useSkids, UrovenRacers, cameraFar))
+};
+
+}  // namespace vesk
