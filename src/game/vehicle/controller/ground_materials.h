@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
+#include "engine/scene/template.h"
 
 namespace vesk {
 
@@ -18,8 +19,8 @@ struct KVT_GroundMaterials {
         float slip = 0.25f;  ///< a wheel that slips more than this skids
         float damp = 1;      ///< N·m of drag on a wheel for each rad/s
         float glubina = 0;   ///< m that a wheel sinks in
-        RECORD(GroundMaterialFrictions,
-               FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, glubina))
+        Asset<Template> groundParticles, skidmark;
+        RECORD(GroundMaterialFrictions, FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, glubina, groundParticles, skidmark))
     };
     struct TerrainFrictions {
         Asset<PhysicMaterial> groundMaterial;

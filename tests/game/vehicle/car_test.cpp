@@ -1,0 +1,161 @@
+#include "game/common/preference_keys.h"
+#include "game/vehicle/effects/wheel_trail.h"
+#include "game/vehicle/test_drive.h"
+
+namespace vesk {
+namespace {
+
+TEST(Car, TheBrakeReversesAndTheGasDrivesOffAgain) {
+    TestDrive drive(1, "Asphalt");
+    drive.reach(30);
+    drive.press(Key::Up, false);
+    drive.hold(Key::Down, 5);
+    EXPECT_EQ(drive.car.direction, -1);
+    EXPECT_LT(drive.car.rigid->localVelocity().z, -4);
+    drive.hold(Key::Up, 4);
+    EXPECT_EQ(drive.car.direction, 1);
+    EXPECT_GT(drive.car.rigid->localVelocity().z, 4);
+}
+
+TEST(Car, WithItsEngineOffTheBrakeHoldsItRatherThanReversing) {
+    TestDrive drive(4, "Hill");
+    drive.car.KillEngine();
+    drive.hold(Key::Down, 5);
+    EXPECT_LT(drive.car.speed, 0.1f);
+
+    drive.press(Key::Space);
+    drive.hold(Key::X, 0.8f);
+    EXPECT_FALSE(drive.car.engineRunning);
+    drive.run(0.4f);
+    EXPECT_TRUE(drive.car.engineRunning);
+}
+
+TEST(Car, InNeutralItRevsAgainstTheLimiterAndStaysPut) {
+    TestDrive drive(8, "Hill");
+    drive.press(Key::N);
+    drive.run(2);
+    drive.press(Key::Up);
+    EXPECT_TRUE(drive.runUntil([&] { return drive.car.cutGas; }, 3));
+    EXPECT_TRUE(drive.runUntil([&] { return !drive.car.cutGas; }, 1));
+    drive.car.ChangeGear(0);
+    drive.run(2);
+    EXPECT_EQ(drive.car.direction, 0);
+    EXPECT_LT(drive.car.speed, 0.1f);
+    drive.press(Key::N, false);
+    drive.run(3);
+    EXPECT_GT(drive.car.rigid->localVelocity().z, 3);
+}
+
+TEST(Car, StopsWhenTheFuelRunsOut) {
+    TestDrive drive(1, "Asphalt");
+    drive.car.useFuelConsumption = true;
+    drive.car.fuelTank = 0.1f;
+    drive.hold(Key::Up, 6);
+    EXPECT_FALSE(drive.car.engineRunning);
+}
+
+TEST(Car, GoesOverToTheGamepadAndBack) {
+    TestDrive drive(1, "Asphalt");
+    Input& input = drive.game.shared<Input>();
+    input.post(input_event::PadMove{PadAxis::RightTrigger, 1});
+    input.post(input_event::PadMove{PadAxis::LeftX, 0.6f});
+    drive.run(3);
+    EXPECT_GT(drive.position().x, 1);
+    input.post(input_event::PadMove{PadAxis::RightTrigger, 0});
+    input.post(input_event::PadMove{PadAxis::LeftX, 0});
+    drive.hold(Key::Space, 4);
+    EXPECT_LT(drive.car.speed, 1);
+}
+
+TEST(Car, ShrugsOffInputsThatAreNotNumbers) {
+    TestDrive drive(1, "Asphalt");
+    drive.car.externalController = true;
+    drive.car.useClutchMarginAtFirstGear = true;
+    for (int frame = 0; frame < 60; ++frame, drive.step()) {
+        drive.car.gasInput = frame % 2 ? 1 : NAN;
+        drive.car.steerInput = INFINITY;
+    }
+    EXPECT_TRUE(isFinite(drive.position()));
+    EXPECT_GT(drive.car.engineRPM, 500);
+}
+
+TEST(Car, TyresAndBodyworkDependOnWhoDrives) {
+    TestDrive drive(8, "Asphalt");
+    for (int step = 1; step <= upgradeSteps; ++step)
+        drive.game.prefs.setFloat(pref::partUpgrade(CarPart::Tyres, 8, step), 0.035f);
+    drive.game.shared<KVT_Settings>().urovenSl = KVT_Settings::UrovenSl::Hard;
+    drive.spawn("{tag: GameManager, LevelRules: {UrovenRacers: 3}}");
+    auto& opponent = KVT::SpawnKVT(drive.game, "lambo", {9, 0, 0}, {}, {});
+    opponent.node().setTag("Opponent");
+    drive.run(0.5f);
+
+    const auto grip = [](auto& car) { return car.FrontLeftWheelCollider->wheelCollider().forwardFriction.stiffness; };
+    EXPECT_FLOAT_EQ(grip(drive.car), 1.4f + 0.4f);
+    EXPECT_FLOAT_EQ(grip(opponent), 1.4f + 0.3f);
+    EXPECT_EQ(drive.car.node().getInChildren<Collider>()->material->name, "Car_Body_Hard");
+    EXPECT_EQ(opponent.node().getInChildren<Collider>()->material->name, "Car_Body_AI");
+    EXPECT_EQ(KVT_SceneManager::Instance(drive.game).activePlayerVehicle.get(), &drive.car);
+}
+
+TEST(Car, SinksIntoMudAfterASecondOfFullGripAndLeavesATrail) {
+    TestDrive drive(4, "Mud");
+    const KVT_WheelCollider& wheel = *drive.car.RearLeftWheelCollider;
+    drive.run(0.9f);
+    EXPECT_EQ(wheel.wheelCollider().forwardFriction.stiffness, 1);
+    drive.hold(Key::Up, 4);
+    EXPECT_FLOAT_EQ(wheel.wheelCollider().forwardFriction.stiffness, 0.6f);
+    EXPECT_NEAR(wheel.wheelCollider().radius, wheel.RealSize - 0.2f, 0.005f);
+    EXPECT_GT(wheel.node().getInChildren<ParticleSystem>()->count(), 0u);
+    EXPECT_GT(drive.scene.findAll<KVT_Skidmarks>().at(ground::dirt)->mesh->triangleCount(), 100u);
+
+    drive.car.node().setPosition({0, 0.3f, 0});
+    drive.run(4);
+    EXPECT_NEAR(wheel.wheelCollider().radius, wheel.RealSize, 0.005f);
+}
+
+TEST(Car, GetsItsOwnDragBackBeyondOverlappingMudSpheres) {
+    TestDrive drive(8, "Mud");
+    for (const int z : {12, 17})
+        drive.spawn(fmt::format("{{position: [600, 0, {}], SphereCollider: {{radius: 4, isTrigger: true}}, "
+                                "MudeShpere: {{drag: 0.2, glubinaDirt: 0.05}}}}", z));
+    const float ownDrag = drive.car.rigid->drag;
+    const float& depth = drive.game.shared<KVT_GroundMaterials>().frictions[ground::dirt].glubina;
+    drive.press(Key::Up);
+    for (const float z : {10, 15, 20}) {
+        ASSERT_TRUE(drive.runUntil([&] { return drive.position().z > z; }, 20));
+        EXPECT_EQ(drive.car.rigid->drag, 0.2f) << z;
+        EXPECT_FLOAT_EQ(depth, 0.25f) << z;
+    }
+    ASSERT_TRUE(drive.runUntil([&] { return drive.position().z > 26; }, 20));
+    EXPECT_EQ(drive.car.rigid->drag, ownDrag);
+    EXPECT_FLOAT_EQ(depth, 0.2f);
+}
+
+TEST(Car, ARecordedDriveIsPlayedBackAndControlReturns) {
+    TestDrive drive(2, "Asphalt");
+    drive.hold(Key::U, 0.1f);
+    drive.hold(Key::Up, 3);
+    drive.hold(Key::U, 0.02f);
+    const Vec3 end = drive.position();
+    drive.hold(Key::Space, 3);
+    drive.hold(Key::P, 0.1f);
+    EXPECT_LT(drive.position().z, 0.5f);
+    ASSERT_TRUE(drive.runUntil([&] { return !drive.car.externalController; }, 4));
+    EXPECT_LT(distance(drive.position(), end), 0.5f);
+}
+
+TEST(Car, SlowMotionLastsWhileItsKeyIsHeldAndRespectsAPause) {
+    TestDrive drive(1, "Asphalt");
+    float& scale = drive.game.clock.timeScale;
+    drive.press(Key::G);
+    drive.step();
+    EXPECT_FLOAT_EQ(scale, 0.2f);
+    drive.hold(Key::G, 0.1f);
+    EXPECT_EQ(scale, 1);
+    scale = 0;
+    drive.hold(Key::G, 0.1f);
+    EXPECT_EQ(scale, 0);
+}
+
+}  // namespace
+}  // namespace vesk
