@@ -55,7 +55,8 @@ struct Landscape {
         float rim = 30;                   ///< more height towards the map's edge
         float terraces = 0;               ///< the height of a bench
         float lumps = 1.5f, lumpSize = 22;
-        RECORD(Form, FIELDS(floor, roll, rollSize, hills, hillSize, ridges, valley, rim, terraces, lumps, lumpSize))
+        float sunk = 0;  ///< how far the land lies below the track, which then runs on a causeway
+        RECORD(Form, FIELDS(floor, roll, rollSize, hills, hillSize, ridges, valley, rim, terraces, lumps, lumpSize, sunk))
     };
     struct Waters {
         float level = 10;

@@ -78,7 +78,7 @@ float Relief::natural(Vec2 place) const {
     raised += beside * ramp(3, 9 + 1.2f * std::abs(beside), ragged);
     if (form.terraces > 0) raised = terraced(raised, form.terraces);
 
-    const float lumps = form.lumps * noise_.layered(place, form.lumpSize, 3) * ramp(2, 16, away);
+    const float lumps = (form.lumps * noise_.layered(place, form.lumpSize, 3) - form.sunk) * ramp(2, 16, away);
     const float land = roll(landscape_, noise_, place) + rise + raised + lumps;
     if (!landscape_.water || landscape_.water->shore == 0) return land;
     const float shore = landscape_.water->shore;
