@@ -7,7 +7,9 @@ constexpr float sidePathWidth = 5.4f;
 
 /// A distance from the middle of a track, on the scale of `TerrainData::tracks`.
 float across(float away, float width) {
-    return std::max(std::min(0.2f * away, 0.32f + 0.04f * away), 0.75f + 0.25f * (away - width / 2));
+    const float beyondEdge = away - width / 2;
+    const float byRuts = std::min(0.2f * away, 0.32f + 0.04f * away);
+    return std::max(byRuts, std::min(0.75f + 0.25f * beyondEdge, 1.1f + 0.6f * beyondEdge));
 }
 
 Pixel packed(Vec3 color, float alpha) { return toPixel(Color::from({color, alpha})); }
@@ -25,7 +27,8 @@ public:
 
     Paint at(Vec2 place) const {
         Texel texel{place, land_.relief.height(place)};
-        texel.mottle = clamp01(0.5f + 0.75f * land_.noise.layered(place, 31, 2) + 0.2f * land_.noise(place, 3.7f));
+        texel.mottle =
+            clamp01(0.5f + 0.7f * land_.noise.layered(place, 23, 2) + 0.27f * land_.noise(place, 2.9f));
         paintNature(texel);
         paintRock(texel);
         texel.worn = texel.color;
@@ -35,7 +38,8 @@ public:
 
         const Vec2 light = light_.nearest(place);
         const float soaked = ramp(0.3f, -0.2f, texel.height - landscape_.waterLevel());
-        const Vec3 shade = glm::mix(landscape_.shade.rgb(), Vec3{1}, light.x) * light.y * (1 - 0.25f * soaked);
+        const Vec3 shade =
+            glm::mix(landscape_.shade.rgb(), Vec3{1}, light.x) * light.y * (1 - 0.25f * soaked);
         const float wet = texel.ground == Ground::dirt ? 1 - 0.6f * texel.mottle : soaked;
         const Vec3 color = glm::mix(texel.worn, texel.color, ramp(0.5f, 0.68f, texel.across));
         return {packed(color * shade, 1 - wet), packed(texel.worn * shade, texel.across), texel.ground};
@@ -54,7 +58,7 @@ private:
         return glm::mix(shades(ground).dark.rgb(), shades(ground).light.rgb(), texel.mottle);
     }
     Vec3 wornColorOf(Ground ground, const Texel& texel) const {
-        return shades(ground).worn.rgb() * (0.92f + 0.16f * texel.mottle);
+        return shades(ground).worn.rgb() * (0.9f + 0.2f * texel.mottle);
     }
 
     void paintNature(Texel& texel) const {
@@ -68,7 +72,8 @@ private:
     }
 
     void paintRock(Texel& texel) const {
-        const float share = ramp(rockFrom_, rockTo_, land_.relief.normal(texel.place).y + 0.08f * (texel.mottle - 0.5f));
+        const float share =
+            ramp(rockFrom_, rockTo_, land_.relief.normal(texel.place).y + 0.08f * (texel.mottle - 0.5f));
         if (share == 0) return;
         const Landscape::Shades& rock = landscape_.rock;
         const float band = land_.noise({texel.height + 1.5f * texel.mottle, 0}, 2.6f);
