@@ -24,6 +24,7 @@ inline constexpr auto money = "PlayerMoney";
 inline constexpr auto rp = "PlayerRP";
 inline constexpr auto shortfall = "nnmm";
 inline constexpr auto spinAttempts = "pop";
+inline constexpr auto selectedVehicle = "SelectedKVTVehicle";
 
 inline constexpr auto musicVolume = "musicVolume";       ///< float
 inline constexpr auto controlsScale = "CanvasUprScale";  ///< float: the touch canvas's reference height

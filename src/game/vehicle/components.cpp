@@ -6,6 +6,7 @@
 #include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/controller/mud_zones.h"
 #include "game/vehicle/controller/vehicle_manager.h"
+#include "game/vehicle/controller/shove.h"
 #include "game/vehicle/effects/wheel_trail.h"
 
 namespace vesk {
@@ -13,7 +14,7 @@ namespace vesk {
 void registerVehicle(Game& game) {
     game.registry()
         .add<KVT_CarControllerV3, KVT_WheelCollider, KVT_Chassis, KVT_SceneManager, KVT_Recorder, MudeShpere,
-             changeGripDamp, KVT_Skidmarks, KVT_SkidmarksManager, WheelTrail>();
+             changeGripDamp, addForceTocar, KVT_Skidmarks, KVT_SkidmarksManager, WheelTrail>();
 }
 
 }  // namespace vesk

@@ -157,5 +157,20 @@ TEST(Car, SlowMotionLastsWhileItsKeyIsHeldAndRespectsAPause) {
     EXPECT_EQ(scale, 0);
 }
 
+TEST(Showroom, ShowsOneCarAtATimeStandingOnItsPodium) {
+    TestGame garage;
+    Node& room = garage.spawn(R"(
+        KVT_CarSelectionExample: {spawnPosition: ., podium: Podium}
+        children: [{name: Podium, use: proving/slab}])");
+    garage.run(1);
+    room.send("PreviousVehicle");
+    garage.run(2);
+    const auto shown = garage.scene.findAll<KVT_CarControllerV3>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->node().name(), "atv(Clone)");
+    EXPECT_EQ(KVT_SceneManager::Instance(garage.game).activePlayerVehicle, shown[0]);
+    EXPECT_LT(length(shown[0]->node().position()), 0.05f);
+}
+
 }  // namespace
 }  // namespace vesk

@@ -64,16 +64,9 @@ TEST_P(Handling, HoldsAWindingTrackAtSixty) {
     const auto middle = [](float z) { return 800 + 14 * (1 - std::cos(std::max(z - 150, 0.f) / 25)); };
     TestDrive drive(GetParam(), "HardSand");
     float offLine = 0, slide = 0, slowest = 100;
-    for (int frame = 0; frame < 45 * 60; ++frame, drive.step()) {
+    for (int frame = 0; frame < 45 * 60; ++frame) {
         const Vec3 at = drive.position();
-        // A player looks ahead, and changes keys only ten times a second.
-        if (frame % 6 == 0) {
-            const Vec3 aim{middle(at.z + 11) - at.x, 0, 11};
-            const float error = signedAngle(flat(drive.car.node().forward()), aim, axis::up);
-            drive.press(Key::Right, error > 4);
-            drive.press(Key::Left, error < -4);
-            drive.press(Key::Up, drive.car.speed < 62);
-        }
+        drive.driveToward({middle(at.z + 11), 0, at.z + 11}, 62);
         if (at.z < 150) continue;
         offLine = std::max(offLine, std::abs(at.x - middle(at.z)));
         slide = std::max(slide, drive.slideAngle());
@@ -116,6 +109,22 @@ TEST_P(Handling, AcceleratesAndStops) {
     EXPECT_LT(top, drive.car.maxspeed + 1);
     EXPECT_LT(stop, 51);
     EXPECT_NEAR(drive.position().x, 0, 1);
+}
+
+TEST_P(Handling, GetsRoundARealLandscape) {
+    TestDrive drive(GetParam(), TestDrive::Level{"level1"});
+    const Course& course = *drive.scene.find<Course>();
+    std::set<int> grounds;
+    float along = course.start, tilt = 0;
+    for (int frame = 0; frame < 60 * 60 && along < course.finish; ++frame) {
+        along = course.route->nearest(drive.position(), along, 10);
+        drive.driveToward(course.route->at(along + 10).position, 50);
+        tilt = std::max(tilt, drive.tilt());
+        grounds.insert(drive.car.FrontLeftWheelCollider->groundIndex);
+    }
+    EXPECT_GE(along, course.finish);
+    EXPECT_LT(tilt, 25);
+    EXPECT_THAT(grounds, testing::IsSupersetOf({ground::asphalt, ground::grass, ground::hardSand}));
 }
 
 TEST(Tiers, AreFeltInMud) {
