@@ -105,7 +105,7 @@ TEST_P(Handling, AcceleratesAndStops) {
     fmt::print("car {}: 0-60 in {:.1f} s, top speed {:.0f} km/h, 100-0 in {:.0f} m, {:.1f} km/h in mud\n",
                GetParam(), sprint, top, stop, speedThroughMud(GetParam()));
     EXPECT_LT(sprint, 8.7f);
-    EXPECT_GT(top, 100);
+    EXPECT_GT(top, 0.93f * drive.car.maxspeed);
     EXPECT_LT(top, drive.car.maxspeed + 1);
     EXPECT_LT(stop, 51);
     EXPECT_NEAR(drive.position().x, 0, 1);

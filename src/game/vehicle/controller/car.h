@@ -208,6 +208,7 @@ private:
 
     const KVT_Settings* settings_ = nullptr;
     Quat orgSteeringWheelRot_;
+    float easedClutch_ = 0;
     float orgSteerAngle_ = 0, orgMaxSpeed_ = 0, orgGearShiftingThreshold_ = 0;
     float velocityYaw_ = 0, oldRotation_ = 0;  // degrees
 };

@@ -99,8 +99,9 @@ void KVT_CarControllerV3::workClutch() {
             lerp(clutchInertia, 0, inverseLerp(0, gears[0].targetSpeedForNextGear, rearSpeed));
         target = lerp(1, slipping, effectiveGas());
     }
-    clutchInput =
-        cutGas || handbrakeInput >= 0.1f || NGear ? 1 : clamp01(lerp(clutchInput, target, 5 * dt()));
+    easedClutch_ = handbrakeInput >= 0.1f || NGear ? 1 : lerp(easedClutch_, target, 5 * dt());
+    // After the limiter it closes at once. Easing shut, it would let the engine race into the limiter again.
+    clutchInput = cutGas ? 1 : easedClutch_;
 }
 
 }  // namespace vesk
