@@ -16,6 +16,7 @@ struct Bounds {
     Vec3 size() const { return empty() ? Vec3{} : max - min; }
     float distanceTo(Vec3 point) const { return distance(point, glm::min(glm::max(point, min), max)); }
     Bounds grown(float margin) const { return {min - margin, max + margin}; }
+    bool overlaps(const Bounds& other) const { return all(lessThanEqual(min, other.max)) && all(lessThanEqual(other.min, max)); }
 
     void include(Vec3 point) { include(Bounds{point, point}); }
     void include(const Bounds& other) {

@@ -1,0 +1,177 @@
+#include "engine/render/gl/painter.h"
+
+#include "engine/render/gl/noise.h"
+#include "engine/render/overlay.h"
+#include "engine/render/screen.h"
+
+namespace vesk::gl {
+namespace {
+
+bool driverSays(GLenum topic, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(topic))).find(word) != std::string_view::npos;
+}
+
+std::vector<Quality> qualityLevels(Resources& resources) {
+    const bool software = driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe") || driverSays(GL_RENDERER, "SwiftShader");
+    auto levels = read<std::array<Quality, Screen::qualityLevels>>(
+        resources.file("settings", "quality").at(software ? "withoutGpu" : "withGpu"), resources);
+    GLint mostSamples = 0, largestTexture = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    for (Quality& level : levels) {
+        level.samples = std::min(level.samples, mostSamples);
+        level.shadowSize = std::min(level.shadowSize, largestTexture);
+        if (!driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) level.anisotropy = 1;
+    }
+    return {levels.begin(), levels.end()};
+}
+
+void scissor(const Box2& box) {
+    const glm::ivec2 from = round(box.min), size = max(glm::ivec2(round(box.max)) - from, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
+void clear(GLbitfield what, Color color = {0, 0, 0, 1}) {
+    glDepthMask(true);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(what);
+}
+
+}  // namespace
+
+Painter::Painter(Game& game)
+    : game_(game), levels_(qualityLevels(game.resources)), programs_(game.resources), noise_(makeNoise()) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glBindVertexArray(overlayLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+    feed(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
+    feed(2, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
+    feed(3, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, color));
+}
+
+Texture Painter::readFrame() const {
+    if (!frame_) throw std::runtime_error("no frame has been drawn yet");
+    return frame_->read();
+}
+
+void Painter::prepareFrame() {
+    const Screen& screen = game_.shared<Screen>();
+    statistics_ = {};
+    quality_ = levels_[std::clamp(screen.quality, 0, Screen::qualityLevels - 1)];
+    uploads_.beginFrame(quality_);
+    if (!frame_ || frame_->size != screen.size || frame_->samples != quality_.samples) frame_.emplace(screen.size, quality_.samples);
+}
+
+void Painter::paint() {
+    prepareFrame();
+    std::vector<Camera*> cameras = onStage<Camera>(game_);
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+
+    const auto onScreen = std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->target.get(); });
+    if (onScreen == cameras.end() || (*onScreen)->clear == Camera::Clear::Depth || (*onScreen)->viewport != Vec4(0, 0, 1, 1)) {
+        frame_->bind();
+        glDisable(GL_SCISSOR_TEST);
+        clear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) {
+        if (camera->pixelRect().empty()) continue;
+        const Target& target = camera->target ? uploads_.targetOf(*camera->target) : *frame_;
+        paintCamera(*camera, target);
+        if (camera->target) target.resolve();
+    }
+    frame_->resolve();
+    paintOverlay();
+    frame_->copyToWindow();
+    statistics_.assetsHeld = uploads_.count();
+    if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL error {:#x}", error));
+}
+
+void Painter::share(const ViewBlock& block) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void Painter::count(std::size_t triangles) {
+    ++statistics_.drawCalls;
+    statistics_.triangles += static_cast<int>(triangles);
+}
+
+void Painter::paintCamera(const Camera& camera, const Target& target) {
+    const View view(camera, quality_);
+    glEnable(GL_DEPTH_TEST);
+    if (view.sunViewer) paintShadows(view, camera.cullingMask);
+
+    Box2 rect = camera.pixelRect();
+    if (camera.target) rect = {{rect.min.x, target.size.y - rect.max.y}, {rect.max.x, target.size.y - rect.min.y}};
+    target.bind();
+    glViewport(rect.min.x, rect.min.y, rect.size().x, rect.size().y);
+    scissor(rect);
+    enable(GL_SCISSOR_TEST, rect.size() != Vec2(target.size));
+    clear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0), camera.background);
+    share(view.block);
+    uploads_.bind(noise_, Unit::Noise);
+
+    const DrawList list = gather(game_, view.viewer, camera.cullingMask);
+    const auto paintAll = [&](bool seeThrough) {
+        for (const DrawItem& item : list.items) {
+            const bool showsItself = camera.target && item.material->texture == camera.target;
+            if (item.material->seeThrough() == seeThrough && !showsItself) paintItem(item, lightingOf(item, view), view.mirrored);
+        }
+    };
+    paintAll(false);
+    if (camera.clear == Camera::Clear::Sky) paintSky();
+    paintAll(true);
+}
+
+void Painter::paintShadows(const View& view, LayerMask layers) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(Unit::Shadow));
+    if (!shadowMap_ || shadowMap_->size != quality_.shadowSize) shadowMap_.emplace(quality_.shadowSize);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->image);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->buffer);
+    glViewport(0, 0, shadowMap_->size, shadowMap_->size);
+    glDisable(GL_SCISSOR_TEST);
+    clear(GL_DEPTH_BUFFER_BIT);
+
+    ViewBlock block = view.block;
+    block.worldToClip = view.sunViewer->worldToClip;
+    share(block);
+    const DrawList list = gather(game_, *view.sunViewer, layers);
+    for (const DrawItem& item : list.items) paintItem(item, DepthOnly, false);
+}
+
+void Painter::paintSky() {
+    programs_.use("sky");
+    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
+    glDepthMask(false);
+    glBindVertexArray(noLayout_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    count(1);
+}
+
+void Painter::paintOverlay() {
+    const auto& batches = game_.shared<Overlay>().batches;
+    std::vector<OverlayVertex> vertices;
+    for (const Overlay::Batch& batch : batches) vertices.insert(vertices.end(), batch.triangles.begin(), batch.triangles.end());
+    glBindVertexArray(overlayLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(OverlayVertex), vertices.data(), GL_STREAM_DRAW);
+
+    glViewport(0, 0, frame_->size.x, frame_->size.y);
+    for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::size_t first = 0;
+    for (const Overlay::Batch& batch : batches) {
+        programs_.use("overlay", batch.texture ? Textured : 0u).set("screen", Vec4(frame_->size, 0, 0));
+        if (batch.texture) uploads_.bind(*batch.texture, Unit::Color);
+        scissor(batch.clip.overlap({{}, frame_->size}));
+        glDrawArrays(GL_TRIANGLES, first, batch.triangles.size());
+        count(batch.triangles.size() / 3);
+        first += batch.triangles.size();
+    }
+}
+
+}  // namespace vesk::gl

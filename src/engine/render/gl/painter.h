@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/view.h"
+
+namespace vesk::gl {
+
+/// Draws a game's frames in the current GL context: each camera's picture, then the interface.
+class Painter {
+public:
+    explicit Painter(Game& game);
+
+    void paint();
+    Texture readFrame() const;
+    DrawStatistics statistics() const { return statistics_; }
+
+private:
+    void prepareFrame();
+    void paintCamera(const Camera& camera, const Target& target);
+    void paintShadows(const View& view, LayerMask layers);
+    void paintSky();
+    void paintOverlay();
+    void share(const ViewBlock& block);
+    void count(std::size_t triangles);
+
+    // In painter_items.cpp.
+    unsigned lightingOf(const DrawItem& item, const View& view) const;
+    void paintItem(const DrawItem& item, unsigned lighting, bool mirrored);
+    void applyMaterial(Program& program, const DrawItem& item);
+    void drawTriangles(const DrawItem& item);
+
+    Game& game_;
+    std::vector<Quality> levels_;
+    Quality quality_;
+    Programs programs_;
+    Uploads uploads_;
+    std::optional<Target> frame_;
+    std::optional<ShadowMap> shadowMap_;
+    Texture noise_;
+    Buffer viewBlock_, copies_, overlayVertices_;
+    VertexArray overlayLayout_, noLayout_;
+    DrawStatistics statistics_;
+};
+
+}  // namespace vesk::gl

@@ -1,0 +1,94 @@
+#include "engine/render/gl/painter.h"
+
+namespace vesk::gl {
+namespace {
+
+using Shader = Material::Shader;
+using Blend = Material::Blend;
+
+constexpr GLuint firstCopyInput = 4, copyInputs = 4;
+
+unsigned featuresOf(const DrawItem& item, bool depthOnly) {
+    const Material& material = *item.material;
+    unsigned features = item.copies.empty() ? 0u : Instanced;
+    if (material.shader == Shader::Foliage) features |= Foliage;
+    if (material.texture && material.blend == Blend::Cutout) features |= Textured | Cutout;
+    if (depthOnly) return features;
+    if (material.texture) features |= Textured;
+    if (material.shader == Shader::Unlit) return features | Unlit;
+    if (material.shader == Shader::Paint || material.gloss > 0 || material.metal > 0) features |= Glossy;
+    if (material.shader == Shader::Paint || material.has("_CoverPower") || material.has("_lerp01")) features |= Muddy;
+    return features;
+}
+
+void applyBlend(const Material& material, bool depthOnly) {
+    const bool blends = material.seeThrough() && !depthOnly;
+    enable(GL_BLEND, blends);
+    glDepthMask(!blends);
+    if (material.blend == Blend::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    enable(GL_POLYGON_OFFSET_FILL, material.decal || depthOnly);
+    glPolygonOffset(depthOnly ? 1.2f : -2, depthOnly ? 1 : -8);
+    enable(GL_CULL_FACE, !material.doubleSided);
+}
+
+}  // namespace
+
+unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
+    const Material& material = *item.material;
+    if (material.shader == Shader::Unlit) return 0;
+    // Smoke covers many pixels many times over, so it takes only the sun and the sky.
+    if (material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit) return 0;
+    unsigned features = view.lampsReach(item.bounds) ? Lamps : 0u;
+    if (view.sunViewer && Bounds{Vec3(-1), Vec3(1)}.overlaps(item.bounds.transformed(view.block.worldToShadow)))
+        features |= quality_.softShadows ? Shadows | SoftShadows : Shadows;
+    return features;
+}
+
+void Painter::paintItem(const DrawItem& item, unsigned lighting, bool mirrored) {
+    const bool depthOnly = lighting & DepthOnly;
+    const bool water = item.material->shader == Shader::Water && !depthOnly;
+    Program& program = programs_.use(item.isTerrain ? "terrain" : water ? "water" : "surface", lighting | featuresOf(item, depthOnly));
+    program.set("model", item.matrix);
+    applyMaterial(program, item);
+    applyBlend(*item.material, depthOnly);
+    glFrontFace(mirrored == (determinant(glm::mat3(item.matrix)) < 0) ? GL_CW : GL_CCW);
+    drawTriangles(item);
+}
+
+void Painter::applyMaterial(Program& program, const DrawItem& item) {
+    const Material& material = *item.material;
+    const bool paint = material.shader == Shader::Paint;
+    const Bounds& box = item.mesh->keptBounds();
+    program.set("color", material.color.rgba());
+    program.set("uvTransform", Vec4(material.tiling, material.offset));
+    program.set("emission", Vec4(material.emission.rgb(), material.blend == Blend::Additive));
+    program.set("finish", Vec4(paint && material.gloss == 0 ? 0.85f : material.gloss, material.metal, !material.seeThrough(), material.get("sway", 0.15f)));
+    program.set("mud", Vec4(material.get("_CoverPower"), material.get("_lerp01"), box.min.y, 1 / std::max(box.size().y, 0.01f)));
+    if (material.shader == Shader::Water) program.set("water", Vec4(material.get("_transp", 1), item.groundMap != nullptr, 0, 0));
+    if (material.texture) uploads_.bind(*material.texture, Unit::Color);
+    if (item.groundMap) uploads_.bind(*item.groundMap, Unit::Ground);
+}
+
+void Painter::drawTriangles(const DrawItem& item) {
+    uploads_.bind(*item.mesh);
+    std::size_t first = 0;
+    for (std::size_t part = 0; part < item.part; ++part) first += item.mesh->parts[part].size();
+    const void* start = byteOffset(first * sizeof(std::uint32_t));
+    const auto indices = static_cast<GLsizei>(item.mesh->parts[item.part].size());
+    count(indices / 3 * std::max<std::size_t>(item.copies.size(), 1));
+    if (item.copies.empty()) return glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start);
+
+    glBindBuffer(GL_ARRAY_BUFFER, copies_);
+    glBufferData(GL_ARRAY_BUFFER, item.copies.size_bytes(), item.copies.data(), GL_STREAM_DRAW);
+    for (GLuint i = 0; i < copyInputs; ++i) {
+        feed(firstCopyInput + i, 4, sizeof(PlacedCopy), i * sizeof(Vec4), i + 1 < copyInputs ? GL_FLOAT : GL_UNSIGNED_BYTE);
+        glVertexAttribDivisor(firstCopyInput + i, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start, item.copies.size());
+    for (GLuint i = 0; i < copyInputs; ++i) glDisableVertexAttribArray(firstCopyInput + i);
+}
+
+}  // namespace vesk::gl

@@ -1,0 +1,69 @@
+#include "engine/render/gl/uploads.h"
+
+#include <GLES2/gl2ext.h>
+
+namespace vesk::gl {
+namespace {
+
+/// Notes that the copy is about to match its asset, and tells whether it did not before.
+bool refresh(auto& copy, const Revision& revision) {
+    if (copy.revision == revision.number()) return false;
+    copy.asset = revision.life();
+    copy.revision = revision.number();
+    return true;
+}
+
+}  // namespace
+
+void Uploads::beginFrame(const Quality& quality) {
+    if (std::exchange(quality_, quality).anisotropy != quality.anisotropy)
+        for (auto& [identity, copy] : textures_) copy.revision = 0;
+    const auto orphaned = [](const auto& entry) { return entry.second.asset.expired(); };
+    std::erase_if(meshes_, orphaned);
+    std::erase_if(textures_, orphaned);
+}
+
+void Uploads::bind(const Mesh& mesh) {
+    MeshCopy& copy = meshes_[mesh.revision.identity()];
+    const GLenum use = copy.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(copy.layout);
+    if (!refresh(copy, mesh.revision)) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), use);
+    feed(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    feed(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    feed(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    feed(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+
+    std::vector<std::uint32_t> indices;
+    for (const auto& part : mesh.parts) indices.insert(indices.end(), part.begin(), part.end());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), use);
+}
+
+void Uploads::bind(const Texture& texture, Unit unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
+    TextureCopy& copy = textures_[texture.revision.identity()];
+    glBindTexture(GL_TEXTURE_2D, copy.target ? copy.target->image() : copy.image);
+    if (refresh(copy, texture.revision) && !texture.isRenderTarget()) upload(texture);
+}
+
+void Uploads::upload(const Texture& texture) const {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size().x, texture.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
+    const bool fine = quality_.anisotropy > 1;
+    const GLenum mipmapped = fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    setSampling(texture.mipmaps ? mipmapped : GL_LINEAR, texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!texture.mipmaps) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (fine) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
+}
+
+const Target& Uploads::targetOf(const Texture& texture) {
+    TextureCopy& copy = textures_[texture.revision.identity()];
+    refresh(copy, texture.revision);
+    if (!copy.target || copy.target->samples != quality_.samples) copy.target.emplace(texture.size(), quality_.samples);
+    return *copy.target;
+}
+
+}  // namespace vesk::gl
