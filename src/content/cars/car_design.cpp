@@ -1,0 +1,93 @@
+#include "content/cars/car_design.h"
+
+#include "content/models/model.h"
+#include "content/models/surface.h"
+
+namespace vesk {
+namespace {
+
+constexpr float liveryRepeat = 2.5f;  // metres
+
+Mesh partNamed(const char* name, const Data& with, Resources& resources) {
+    return buildModel(Data::map({{"model", name}, {"with", with}}), resources);
+}
+
+/// Furnishes a closed body: the cab, the mirrors and the door handles.
+void addFittings(Mesh& body, const CarDesign& car, Resources& resources) {
+    const auto addPair = [&](const Mesh& part, Vec3 position) {
+        append(body, part, poseMatrix(position));
+        append(body, part, mirrorX * poseMatrix(position));
+    };
+    const auto onFlank = [&](float z, float drop) { return Vec3{car.side.evaluate(z), car.top.evaluate(z) - drop, z}; };
+    addPair(partNamed("cars/mirror", {}, resources), onFlank(car.cabin.base.y - 0.3f, 0));
+    for (std::size_t i = 1; i < car.doors.size(); ++i)
+        addPair(partNamed("cars/handle", {}, resources), onFlank(car.doors[i] + 0.16f, 0.16f));
+
+    addPair(partNamed("cars/seat", Data::map({{"cloth", car.upholstery}}), resources), car.seat);
+    const Vec3 cowl = onFlank(car.cabin.base.y, 0);
+    const float edge = car.seat.z + 0.7f;
+    const Data fit = Data::map({{"size", Vec3{2 * cowl.x - 0.3f, 1, cowl.z - edge}},
+                                {"driver", Vec3{car.seat.x, 0, 0}},
+                                {"cloth", car.upholstery}});
+    append(body, partNamed("cars/dashboard", fit, resources), poseMatrix({0, cowl.y, edge}));
+}
+
+Data bodyAsset(Mesh body) {
+    for (Vertex& vertex : body.vertices)
+        vertex.uv = Vec2(vertex.position.z, std::abs(vertex.position.x) - vertex.position.y) / liveryRepeat;
+    return std::make_shared<Mesh>(std::move(body));
+}
+
+Data wheelAsset(const char* model, const CarDesign::Wheels& wheels, Resources& resources) {
+    auto wheel = std::make_shared<Mesh>();
+    append(*wheel, partNamed(model, wheels.style, resources),
+           poseMatrix({}, fromEuler({0, 0, -90}), {wheels.radius, wheels.width, wheels.radius}));
+    return wheel;
+}
+
+Data boxBetween(Vec3 low, Vec3 high) { return Data::map({{"center", (low + high) / 2.f}, {"size", high - low}}); }
+
+/// What follows from a closed body: its colliders and where things are mounted on it.
+Data measuresOf(const CarDesign& car) {
+    const float tail = car.top.points.front().x, nose = car.top.points.back().x;
+    const float width = car.side.evaluate(0), belt = car.top.evaluate(0), glass = width - 0.2f;
+    return Data::map(
+        {{"bodyBox", boxBetween({-width, car.bottom.evaluate(0) + 0.1f, tail}, {width, belt, nose})},
+         {"cabinBox", boxBetween({-glass, belt, car.cabin.roof.x}, {glass, car.cabin.height, car.cabin.roof.y + 0.2f})},
+         {"hitch", Vec3{0, car.bottom.evaluate(tail), tail - 0.15f}},
+         {"driverEye", Vec3{car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}},
+         {"passengerEye", Vec3{-car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}}});
+}
+
+}  // namespace
+
+Data expandCarDesign(const Data& node, const Expansion& expansion) {
+    Resources& resources = expansion.resources;
+    const auto car = read<CarDesign>(node["carDesign"], resources);
+    const bool closed = !car.top.points.empty();
+    const auto addShapes = [&](Mesh& mesh, const Data& shapes) {
+        if (shapes) append(mesh, buildModel(Data::map({{"shapes", shapes}, {"slot", int{carSlot::plastic}}, {"color", car.trim}}), resources));
+    };
+    Mesh far = buildCarShell(car);
+    addShapes(far, car.parts);
+    Mesh near = far;
+    addShapes(near, car.details);
+    if (closed) addFittings(near, car, resources);
+
+    const CarDesign::Wheels& wheels = car.wheels;
+    const auto hub = [&](float x, float z) { return Vec3{x * wheels.track, wheels.radius, z * wheels.axle}; };
+    const Data made = Data::map({{"body", bodyAsset(std::move(near))},
+                                 {"farBody", bodyAsset(std::move(far))},
+                                 {"wheel", wheelAsset("cars/wheel", wheels, resources)},
+                                 {"farWheel", wheelAsset("cars/farWheel", wheels, resources)},
+                                 {"tyreWidth", wheels.width},
+                                 {"hubFL", hub(-1, 1)},
+                                 {"hubFR", hub(1, 1)},
+                                 {"hubRL", hub(-1, -1)},
+                                 {"hubRR", hub(1, -1)},
+                                 {"wheelView", hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
+                                 {"seat", car.seat}});
+    return node.without("carDesign").with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
+}
+
+}  // namespace vesk
