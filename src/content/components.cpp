@@ -1,5 +1,6 @@
 #include "content/components.h"
 
+#include "content/cars/car_design.h"
 #include "content/course/drift.h"
 #include "content/course/level_recipe.h"
 #include "content/models/model.h"
@@ -11,6 +12,7 @@ namespace vesk {
 
 void registerContent(Game& game) {
     defineModels(game.resources);
+    game.registry().addRecipe("carDesign", expandCarDesign);
     addLevelRecipe(game.registry());
     game.registry().add<Course, Drift>();
 }

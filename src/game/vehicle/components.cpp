@@ -7,11 +7,15 @@
 #include "game/vehicle/controller/mud_zones.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/controller/shove.h"
+#include "game/vehicle/effects/driver_avatar.h"
+#include "game/vehicle/effects/mud_build_up.h"
 #include "game/vehicle/effects/wheel_trail.h"
 
 namespace vesk {
 
 void registerVehicle(Game& game) {
+    game.registry().add<CradodyMaterial, removeDriver, DirtON, DirtONmenu>();
+    game.registry().add<AvatarDriver, AvatarDriver_KVTReference>();
     game.registry()
         .add<KVT_CarControllerV3, KVT_WheelCollider, KVT_Chassis, KVT_SceneManager, KVT_Recorder, MudeShpere,
              changeGripDamp, addForceTocar, KVT_Skidmarks, KVT_SkidmarksManager, WheelTrail>();

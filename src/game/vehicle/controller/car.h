@@ -140,6 +140,12 @@ public:
 
     void onCollisionEnter(const Collision& collision) override;
 
+    /// Turns this model from now on, starting from the way it stands.
+    void takeSteeringWheel(Node& wheel) {
+        SteeringWheel = wheel;
+        orgSteeringWheelRot_ = wheel.localRotation();
+    }
+
     COMPONENT(KVT_CarControllerV3,
               FIELDS(FrontLeftWheelTransform, FrontRightWheelTransform, RearLeftWheelTransform,
                      RearRightWheelTransform, FrontLeftWheelCollider, FrontRightWheelCollider,
