@@ -107,6 +107,11 @@ void KVT_CarControllerV3::onUpdate() {
     launched = clamp01(launched + (effectiveGas() >= 0.1f ? effectiveGas() : -1) * dt());
 }
 
+void KVT_CarControllerV3::takeSteeringWheel(Node& wheel) {
+    SteeringWheel = wheel;
+    orgSteeringWheelRot_ = wheel.localRotation();
+}
+
 void KVT_CarControllerV3::turnSteeringWheel() {
     if (!SteeringWheel) return;
     Vec3 around;

@@ -141,10 +141,7 @@ public:
     void onCollisionEnter(const Collision& collision) override;
 
     /// Turns this model from now on, starting from the way it stands.
-    void takeSteeringWheel(Node& wheel) {
-        SteeringWheel = wheel;
-        orgSteeringWheelRot_ = wheel.localRotation();
-    }
+    void takeSteeringWheel(Node& wheel);
 
     COMPONENT(KVT_CarControllerV3,
               FIELDS(FrontLeftWheelTransform, FrontRightWheelTransform, RearLeftWheelTransform,

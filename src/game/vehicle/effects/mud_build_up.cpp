@@ -41,8 +41,8 @@ void DirtON::onStart() {
     if (!frontLeft) return destroy();
     ps = node().get<ParticleSystem>();
     const auto car = node().getInParents<KVT_CarControllerV3>();
-    if (!car) return;
-    look_ = car->node().getInChildren<CradodyMaterial>();
+    if (car) look_ = car->node().getInChildren<CradodyMaterial>();
+    if (!look_) return;
     look_->materialCarpaint->set(paintCover, 0);
     look_->materialWheels->set(caking, 0);
 }
