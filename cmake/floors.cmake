@@ -40,3 +40,12 @@ function(vesk_floor folder)
     string(JOIN "|" visible ${visible})
     set_property(GLOBAL APPEND PROPERTY VESK_FLOORS "${visible}")
 endfunction()
+
+# vesk_program(vesk app/main.cpp USES app) makes build/bin/vesk.
+function(vesk_program name main)
+    cmake_parse_arguments(PROGRAM "" "" "USES" ${ARGN})
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PUBLIC ${PROGRAM_USES} CLI11::CLI11)
+    # Reading options needs no speed, and CLI11 takes long to optimise.
+    set_source_files_properties(${main} PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

@@ -1,5 +1,7 @@
 #include "app/assembly.h"
 
+#include <malloc.h>
+
 #include "content/components.h"
 #include "engine/animation/components.h"
 #include "engine/audio/components.h"
@@ -26,6 +28,10 @@ fs::path dataFolder() {
 Options defaultOptions() { return {.dataFolders = {dataFolder()}}; }
 
 std::unique_ptr<Game> assembleGame(Options options) {
+    // Left alone, glibc gives each frame's memory back to the system, which can halve the frame rate.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
     auto game = std::make_unique<Game>(std::move(options));
     registerInput(*game);
     registerAudio(*game);

@@ -25,12 +25,16 @@ Game::Game(Options setup)
     for (const auto& [key, value] : options.preferences) prefs.setInt(key, value);
 }
 
-Game::~Game() {
+void Game::close() {
     tasks_->abandon();
     while (!scene.roots().empty()) {
         for (Node* root : scene.roots()) root->destroy();
         scene.destroyMarked();
     }
+}
+
+Game::~Game() {
+    close();
     // The newest first, since it may stand on the older.
     while (!shared_.empty()) {
         const auto newest = std::move(shared_.back());

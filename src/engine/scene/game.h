@@ -69,6 +69,7 @@ public:
 
     /// Advances everything by that much real time.
     void frame(float seconds, bool draw = false);
+    void close();  ///< destroys every node, as quitting does
 
 private:
     void* findShared(const std::type_info& type) const;

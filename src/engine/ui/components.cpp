@@ -2,9 +2,17 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "engine/ui/reveal.h"
 
 namespace vesk {
 
-void registerUi(Game& game) { game.registry().add<>(); }
+void registerUi(Game& game) {
+    game.registry().add<Canvas, Rect, Stack, Grid, CanvasGroup, Mask, Image, Label, Reveal, UiAnimationSettings>();
+    game.registry().add<Button, Toggle, Slider, Dropdown, ScrollView>();
+    game.shared<Interface>();
+}
 
 }  // namespace vesk

@@ -1,0 +1,41 @@
+#include <iostream>
+#include <random>
+
+#include "app/assembly.h"
+#include "app/shared_options.h"
+#include "app/window_loop.h"
+
+namespace {
+
+/// The game's own folder below one of the user's, as the XDG rules find it.
+std::filesystem::path userFolder(const char* variable, const char* belowHome) {
+    const char *chosen = std::getenv(variable), *home = std::getenv("HOME");
+    if (chosen && chosen[0] == '/') return std::filesystem::path(chosen) / "vesk";
+    return std::filesystem::path(home ? home : ".") / belowHome / "vesk";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace vesk;
+    Options options = defaultOptions();
+    options.simulated = false;
+    options.seed = std::random_device()();
+    options.saveFolder = userFolder("XDG_DATA_HOME", ".local/share");
+    options.cacheFolder = userFolder("XDG_CACHE_HOME", ".cache");
+
+    CLI::App command("Vesk, an off-road driving game.", "vesk");
+    command.set_version_flag("--version", "Vesk " VESK_VERSION);
+    command.set_config("--settings", userFolder("XDG_CONFIG_HOME", ".config") / "settings.ini",
+                       "A file of these options, such as: size = 1920x1080")->type_name("FILE");
+    command.allow_config_extras(CLI::config_extras_mode::error);
+    addSharedOptions(command, options);
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        WindowLoop(*assembleGame(options)).run();
+    } catch (const std::exception& failure) {
+        std::cerr << "vesk: " << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/assembly.h"
+#include "engine/input/input.h"
+
+namespace vesk {
+
+/// Something a script expected did not hold.
+struct PlayFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays a game in simulated time, at 60 frames a second, with a player's eyes and hands.
+class Player {
+public:
+    static constexpr float frameSeconds = 1 / 60.f;
+
+    explicit Player(Options options);
+    Game& game() { return *game_; }
+    void restart();
+    void quit();  ///< fails if closing down logs an error
+
+    void step(bool draw = false);  ///< fails on any logged error
+    void wait(float seconds);
+    bool waitUntil(const std::function<bool()>& condition, float seconds);
+    void load(const std::string& scene);
+    void shot(const std::filesystem::path& file);
+
+    /// Active nodes by name ("(Clone)" may be left off), path `A/B`, `tag:Player` or `with:Timer`.
+    std::vector<Ref<Node>> findAll(std::string_view query);
+    Node& find(std::string_view query);
+    std::vector<std::string> visibleTexts();
+
+    Vec2 pixelAt(Vec2 share);
+    Vec2 pixelOn(Node& node);  ///< fails if it is hidden or covered
+    void tap(std::string_view query) { press(pixelOn(find(query)), 0); }
+    void press(Vec2 pixel, float seconds) { drag(pixel, pixel, seconds); }
+    void drag(Vec2 from, Vec2 to, float seconds);
+    /// A key's name, or a gamepad button's after "pad", in any case: "space", "padA".
+    void setKey(std::string_view name, bool down);
+    void key(std::string_view name, float seconds = 0);
+
+    /// Runs before each frame, to hold and release keys.
+    std::function<void()> beforeFrame;
+
+private:
+    void begin();
+    void failOnErrors();
+
+    Options options_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace vesk
