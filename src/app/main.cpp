@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
 
     CLI::App command("Vesk, an off-road driving game.", "vesk");
     command.set_version_flag("--version", "Vesk " VESK_VERSION);
-    command.set_config("--settings", userFolder("XDG_CONFIG_HOME", ".config") / "settings.ini",
-                       "A file of these options, such as: size = 1920x1080")->type_name("FILE");
+    command
+        .set_config("--settings", userFolder("XDG_CONFIG_HOME", ".config") / "settings.ini",
+                    "A file of these options, such as: size = 1920x1080")
+        ->type_name("FILE");
     command.allow_config_extras(CLI::config_extras_mode::error);
     addSharedOptions(command, options);
     CLI11_PARSE(command, argc, argv);

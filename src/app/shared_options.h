@@ -17,7 +17,8 @@ inline void addSharedOptions(CLI::App& command, Options& options) {
             throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 240 to 8192");
     };
     command.failure_message([](const CLI::App* app, const CLI::Error& mistake) {
-        return std::string(mistake.what()) + "\nUsage: " + app->get_name() + " [OPTIONS]; --help lists them\n";
+        return std::string(mistake.what()) + "\nUsage: " + app->get_name() +
+               " [OPTIONS]; --help lists them\n";
     });
     command.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     command.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
@@ -28,7 +29,8 @@ inline void addSharedOptions(CLI::App& command, Options& options) {
 
     // The save keeps these, so each holds until it is given again.
     const auto addSwitch = [&](const char* names, const char* offKey, const char* help) {
-        command.add_flag_function(names, [&options, offKey](std::int64_t on) { options.preferences[offKey] = on <= 0; }, help);
+        command.add_flag_function(
+            names, [&options, offKey](std::int64_t on) { options.preferences[offKey] = on <= 0; }, help);
     };
     addSwitch("--ads,!--no-ads", pref::noInterstitials, "Advertisement cards after finishes");
     addSwitch("--music,!--no-music", pref::musicOff, "The music");

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     addSharedOptions(command, options);
     command.add_option("--out", out, "Folder for pictures");
     command.add_option_function<std::string>(
-        "--data", [&](const std::string& folder) { options.dataFolders.emplace_back(folder); }, "More data, laid over the game's");
+        "--data", [&](const std::string& folder) { options.dataFolders.emplace_back(folder); },
+        "More data, laid over the game's");
     command.add_option("SCRIPT", script, "A play script, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 

@@ -61,7 +61,8 @@ void Player::quit() {
 }
 
 void Player::failOnErrors() {
-    if (const auto errors = game_->log.takeErrors(); !errors.empty()) throw PlayFailure("the game logged: " + errors.front());
+    if (const auto errors = game_->log.takeErrors(); !errors.empty())
+        throw PlayFailure("the game logged: " + errors.front());
 }
 
 void Player::step(bool draw) {
@@ -88,9 +89,10 @@ void Player::load(const std::string& scene) {
 }
 
 void Player::shot(const std::filesystem::path& file) {
+    Display& display = game_->shared<Display>();
     step(true);
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    game_->shared<Display>().capture(file);
+    display.capture(file);
 }
 
 std::vector<Ref<Node>> Player::findAll(std::string_view query) {
@@ -104,7 +106,8 @@ std::vector<Ref<Node>> Player::findAll(std::string_view query) {
 
 Node& Player::find(std::string_view query) {
     const auto found = findAll(query);
-    if (found.empty()) throw PlayFailure(fmt::format("there is no active node '{}' in {}", query, game_->scene.name()));
+    if (found.empty())
+        throw PlayFailure(fmt::format("there is no active node '{}' in {}", query, game_->scene.name()));
     return *found.front();
 }
 
@@ -112,7 +115,8 @@ std::vector<std::string> Player::visibleTexts() {
     std::vector<std::string> texts;
     const ScreenMap map(game_->scene);
     for (const ScreenMap::Entry& entry : map.entries())
-        if (const auto label = entry.node->get<Label>(); label && label->enabled() && ScreenMap::visible(entry))
+        if (const auto label = entry.node->get<Label>();
+            label && label->enabled() && ScreenMap::visible(entry))
             texts.push_back(label->shown());
     return texts;
 }
@@ -136,7 +140,8 @@ void Player::drag(Vec2 from, Vec2 to, float seconds) {
     input.post(input_event::PointerChange{id, from, true});
     step();
     for (int frame = 1, frames = roundToInt(seconds / frameSeconds); frame <= frames; ++frame) {
-        input.post(input_event::PointerMove{id, lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+        input.post(input_event::PointerMove{
+            id, lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
         step();
     }
     input.post(input_event::PointerChange{id, to, false});
@@ -147,7 +152,8 @@ void Player::setKey(std::string_view name, bool down) {
     Input& input = game_->shared<Input>();
     if (const auto key = namedInAnyCase<Key>(name))
         input.post(input_event::KeyChange{*key, down});
-    else if (const auto button = name.starts_with("pad") ? namedInAnyCase<PadButton>(name.substr(3)) : std::nullopt)
+    else if (const auto button =
+                 name.starts_with("pad") ? namedInAnyCase<PadButton>(name.substr(3)) : std::nullopt)
         input.post(input_event::PadChange{*button, down});
     else
         throw PlayFailure(fmt::format("there is no key '{}'", name));

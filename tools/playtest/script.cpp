@@ -78,7 +78,8 @@ struct Command {
         Node& target = node();
         const auto [component, field] = fieldOf(target, line.word());
         const std::string literal = line.word();
-        field.type.read(field.address(fieldsOwner(component)), literal.starts_with('[') ? Data::parse(literal) : literal,
+        field.type.read(field.address(fieldsOwner(component)),
+                        literal.starts_with('[') ? Data::parse(literal) : literal,
                         {player.game().resources, &target});
     }
 
@@ -112,7 +113,8 @@ struct Command {
 
 }  // namespace
 
-void playScript(Player& player, std::istream& script, const std::string& name, const std::filesystem::path& out) {
+void playScript(Player& player, std::istream& script, const std::string& name,
+                const std::filesystem::path& out) {
     int number = 0;
     for (std::string raw; ++number, std::getline(script, raw);) {
         const std::string_view text = trimmed(raw);

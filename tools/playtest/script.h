@@ -6,7 +6,8 @@
 
 namespace vesk {
 
-/// Plays a script, line by line; docs/testing.md has its language. Throws with the first line that fails.
-void playScript(Player& player, std::istream& script, const std::string& name, const std::filesystem::path& out);
+/// Plays a script, line by line. Throws with the first line that fails.
+void playScript(Player& player, std::istream& script, const std::string& name,
+                const std::filesystem::path& out);
 
 }  // namespace vesk

@@ -19,15 +19,19 @@ std::string asText(const Data& data) {
 
 std::string preferenceText(const Preferences& prefs, const std::string& key) {
     const auto found = prefs.all().find(key);
-    return found == prefs.all().end() ? "0" : std::visit([](const auto& value) { return fmt::to_string(value); }, found->second);
+    return found == prefs.all().end()
+               ? "0"
+               : std::visit([](const auto& value) { return fmt::to_string(value); }, found->second);
 }
 
 std::string fieldText(Node& node, std::string_view name) {
     const Vec3 place = node.position();
-    const std::map<std::string_view, float> own{{"Node.x", place.x}, {"Node.y", place.y}, {"Node.z", place.z}, {"Node.yaw", node.eulerAngles().y}};
+    const std::map<std::string_view, float> own{
+        {"Node.x", place.x}, {"Node.y", place.y}, {"Node.z", place.z}, {"Node.yaw", node.eulerAngles().y}};
     if (own.contains(name)) return fmt::to_string(own.at(name));
     const auto [type, member] = splitOnce(name, '.');
-    if (const auto component = node.componentNamed(type); component && member == "enabled") return fmt::to_string(component->enabled());
+    if (const auto component = node.componentNamed(type); component && member == "enabled")
+        return fmt::to_string(component->enabled());
     const auto [component, field] = fieldOf(node, name);
     return asText(field.type.show(field.address(fieldsOwner(component))));
 }
@@ -96,7 +100,8 @@ std::function<std::string()> takeValue(ScriptLine& line, Player& player) {
     if (kind == "pref") return [&, name] { return preferenceText(player.game().prefs, name); };
     if (kind == "count") return [&, name] { return fmt::to_string(player.findAll(name).size()); };
     if (kind == "text") return [&, name] { return labelText(player.find(name)); };
-    if (kind == "field") return [&, name, field = line.word()] { return fieldText(player.find(name), field); };
+    if (kind == "field")
+        return [&, name, field = line.word()] { return fieldText(player.find(name), field); };
     throw PlayFailure(fmt::format("unknown value '{}'", kind));
 }
 

@@ -6,7 +6,8 @@
 namespace vesk {
 namespace {
 
-Ref<Tween> tweenNode(Component& owner, Ref<Node> node, Timing timing, std::function<void(Node&, float)> apply) {
+Ref<Tween> tweenNode(Component& owner, Ref<Node> node, Timing timing,
+                     std::function<void(Node&, float)> apply) {
     return tween(owner, std::move(timing), [=](float share) {
         if (node) apply(*node, share);
     });
@@ -49,9 +50,10 @@ Ref<Tween> moveTo(Component& owner, Node& node, Vec3 position, Timing timing) {
 }
 
 Ref<Tween> moveLocalTo(Component& owner, Node& node, Vec3 position, Timing timing) {
-    return tweenNode(owner, node, std::move(timing), [=, from = node.localPosition()](Node& moved, float share) {
-        moved.setLocalPosition(mix(from, position, share));
-    });
+    return tweenNode(owner, node, std::move(timing),
+                     [=, from = node.localPosition()](Node& moved, float share) {
+                         moved.setLocalPosition(mix(from, position, share));
+                     });
 }
 
 Ref<Tween> rotateTo(Component& owner, Node& node, Quat rotation, Timing timing) {
@@ -61,9 +63,10 @@ Ref<Tween> rotateTo(Component& owner, Node& node, Quat rotation, Timing timing) 
 }
 
 Ref<Tween> rotateBy(Component& owner, Node& node, Vec3 localAngles, Timing timing) {
-    return tweenNode(owner, node, std::move(timing), [=, from = node.localRotation()](Node& moved, float share) {
-        moved.setLocalRotation(from * fromEuler(localAngles * share));
-    });
+    return tweenNode(owner, node, std::move(timing),
+                     [=, from = node.localRotation()](Node& moved, float share) {
+                         moved.setLocalRotation(from * fromEuler(localAngles * share));
+                     });
 }
 
 Ref<Tween> scaleTo(Component& owner, Node& node, Vec3 scale, Timing timing) {
@@ -80,11 +83,12 @@ Ref<Tween> jumpTo(Component& owner, Node& node, Vec3 position, float height, int
 }
 
 Ref<Tween> spiral(Component& owner, Node& node, Spiral shape, Timing timing) {
-    return tweenNode(owner, node, std::move(timing), [=, from = node.localPosition()](Node& moved, float share) {
-        const float angle = 2 * pi * shape.turns * share;
-        const Vec3 offset{shape.radius * std::cos(angle), shape.radius * std::sin(angle), shape.depth};
-        moved.setLocalPosition(from + lookRotation(shape.around) * offset * share);
-    });
+    return tweenNode(
+        owner, node, std::move(timing), [=, from = node.localPosition()](Node& moved, float share) {
+            const float angle = 2 * pi * shape.turns * share;
+            const Vec3 offset{shape.radius * std::cos(angle), shape.radius * std::sin(angle), shape.depth};
+            moved.setLocalPosition(from + lookRotation(shape.around) * offset * share);
+        });
 }
 
 Ref<Tween> shakePosition(Component& owner, Node& node, Shake shake, Timing timing) {
@@ -92,35 +96,39 @@ Ref<Tween> shakePosition(Component& owner, Node& node, Shake shake, Timing timin
     const auto stray = [&] { return owner.random().range(-shake.randomness, shake.randomness); };
     std::vector<Vec3> offsets{{}};
     for (float angle = stray(); std::ssize(offsets) <= swings; angle += 180 + stray()) {
-        const float left = shake.fadeOut ? 1 - static_cast<float>(offsets.size() - 1) / static_cast<float>(swings) : 1;
+        const float left =
+            shake.fadeOut ? 1 - static_cast<float>(offsets.size() - 1) / static_cast<float>(swings) : 1;
         offsets.push_back(fromEuler({0, stray(), angle}) * axis::right * shake.strength * left);
     }
     offsets.emplace_back();
     timing.ease = Ease::Linear;
     // Only the change is applied, so that shakes add up and whatever else moves the node goes on.
     const Spline swing{offsets, false};
-    return tweenNode(owner, node, std::move(timing), [swing, applied = Vec3{}](Node& moved, float share) mutable {
-        const Vec3 offset = swing.at(share * static_cast<float>(swing.spans()));
-        moved.setLocalPosition(moved.localPosition() + offset - std::exchange(applied, offset));
-    });
+    return tweenNode(
+        owner, node, std::move(timing), [swing, applied = Vec3{}](Node& moved, float share) mutable {
+            const Vec3 offset = swing.at(share * static_cast<float>(swing.spans()));
+            moved.setLocalPosition(moved.localPosition() + offset - std::exchange(applied, offset));
+        });
 }
 
 Ref<Tween> followPath(Component& owner, Node& node, Path path, Timing timing) {
     Spline spline{path.waypoints, path.closed};
     const int lead = spline.points.empty() || distance(spline.points.front(), node.position()) > 1e-3f;
     if (lead) spline.points.insert(spline.points.begin(), node.position());
-    return tweenNode(owner, node, std::move(timing), [=, pace = spline.evenPace(), reached = lead - 1](Node& moved, float share) mutable {
-        const float place = pace.evaluate(share);
-        moved.setPosition(spline.at(place));
-        if (path.lookAhead) {
-            const float ahead = share + std::max(*path.lookAhead, 1e-3f);
-            moved.lookAt(spline.at(pace.evaluate(path.closed ? repeat(ahead, 1) : ahead)));
-        }
-        const int point = std::min(static_cast<int>(place), static_cast<int>(spline.points.size()) - 1);
-        if (point < reached) reached = lead - 1;  // another lap
-        while (reached < point)
-            if (++reached; path.onWaypoint) path.onWaypoint(reached - lead);
-    });
+    return tweenNode(owner, node, std::move(timing),
+                     [=, pace = spline.evenPace(), reached = lead - 1](Node& moved, float share) mutable {
+                         const float place = pace.evaluate(share);
+                         moved.setPosition(spline.at(place));
+                         if (path.lookAhead) {
+                             const float ahead = share + std::max(*path.lookAhead, 1e-3f);
+                             moved.lookAt(spline.at(pace.evaluate(path.closed ? repeat(ahead, 1) : ahead)));
+                         }
+                         const int point =
+                             std::min(static_cast<int>(place), static_cast<int>(spline.points.size()) - 1);
+                         if (point < reached) reached = lead - 1;  // another lap
+                         while (reached < point)
+                             if (++reached; path.onWaypoint) path.onWaypoint(reached - lead);
+                     });
 }
 
 }  // namespace vesk

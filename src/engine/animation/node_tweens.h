@@ -8,7 +8,8 @@ namespace vesk {
 Ref<Tween> moveTo(Component& owner, Node& node, Vec3 position, Timing timing);
 Ref<Tween> moveLocalTo(Component& owner, Node& node, Vec3 position, Timing timing);
 Ref<Tween> rotateTo(Component& owner, Node& node, Quat rotation, Timing timing);
-Ref<Tween> rotateBy(Component& owner, Node& node, Vec3 localAngles, Timing timing);  ///< also beyond a full turn
+Ref<Tween> rotateBy(Component& owner, Node& node, Vec3 localAngles,
+                    Timing timing);  ///< also beyond a full turn
 Ref<Tween> scaleTo(Component& owner, Node& node, Vec3 scale, Timing timing);
 Ref<Tween> jumpTo(Component& owner, Node& node, Vec3 position, float height, int jumps, Timing timing);
 
@@ -31,7 +32,7 @@ Ref<Tween> shakePosition(Component& owner, Node& node, Shake shake, Timing timin
 struct Path {
     std::vector<Vec3> waypoints;
     bool closed = false;
-    std::optional<float> lookAhead;  ///< faces the point that share of the path further on
+    std::optional<float> lookAhead;       ///< faces the point that share of the path further on
     std::function<void(int)> onWaypoint;  ///< with its index, as each is passed
 };
 Ref<Tween> followPath(Component& owner, Node& node, Path path, Timing timing);

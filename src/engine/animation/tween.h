@@ -43,7 +43,8 @@ Ref<Tween> tween(Component& owner, Timing timing, std::function<void(float share
 
 /// Moves any value that can be added and scaled: a volume, a colour, a field of view.
 template <class T>
-Ref<Tween> tweenValue(Component& owner, T from, T to, Timing timing, std::type_identity_t<std::function<void(T)>> set) {
+Ref<Tween> tweenValue(Component& owner, T from, T to, Timing timing,
+                      std::type_identity_t<std::function<void(T)>> set) {
     return tween(owner, std::move(timing), [=](float share) { set(from + (to - from) * share); });
 }
 

@@ -22,8 +22,6 @@ public:
     std::optional<bool> forcedReachability;  ///< for simulated runs
     Orientation orientation = Orientation::Landscape;
     int targetFrameRate = 60;
-    bool verticalSync = true;
-    bool keepAwake = false;
 };
 
 }  // namespace vesk

@@ -35,7 +35,7 @@ Preference valueAt(sqlite3_stmt* row, int column) {
     }
 }
 
-void bind(sqlite3_stmt* statement, int index, const Preference& value) {
+void bindValue(sqlite3_stmt* statement, int index, const Preference& value) {
     if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(statement, index, *number);
     if (const float* number = std::get_if<float>(&value)) sqlite3_bind_double(statement, index, *number);
     if (const auto* text = std::get_if<std::string>(&value))
@@ -46,8 +46,8 @@ bool writeOne(sqlite3* database, const std::string& key, const std::optional<Pre
     const Statement statement = prepare(database, value ? "REPLACE INTO preferences VALUES (?1, ?2)"
                                                         : "DELETE FROM preferences WHERE key = ?1");
     if (!statement) return false;
-    bind(statement.get(), 1, key);
-    if (value) bind(statement.get(), 2, *value);
+    bindValue(statement.get(), 1, key);
+    if (value) bindValue(statement.get(), 2, *value);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 

@@ -10,7 +10,8 @@
 namespace vesk {
 
 void registerUi(Game& game) {
-    game.registry().add<Canvas, Rect, Stack, Grid, CanvasGroup, Mask, Image, Label, Reveal, UiAnimationSettings>();
+    game.registry()
+        .add<Canvas, Rect, Stack, GridLayout, CanvasGroup, Mask, Image, Label, Reveal, UiAnimationSettings>();
     game.registry().add<Button, Toggle, Slider, Dropdown, ScrollView>();
     game.shared<Interface>();
 }

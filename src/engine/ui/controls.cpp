@@ -49,7 +49,8 @@ void Toggle::onLateUpdate() {
 }
 
 void Slider::set(float newValue) {
-    newValue = std::clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, std::max(minValue, maxValue));
+    newValue =
+        std::clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, std::max(minValue, maxValue));
     if (std::exchange(value, newValue) == newValue) return;
     changed(value);
     onChanged(node(), value);

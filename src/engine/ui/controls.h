@@ -13,9 +13,9 @@ class Label;
 class Selectable : public Element, public PointerHandler {
 public:
     bool interactable = true;
-    bool focusable = true;  ///< off for what is on screen while the keys drive
-    bool first = false;     ///< has the focus when its screen opens
-    std::string shortcut;   ///< a named button that presses it, such as "Cancel"
+    bool focusable = true;   ///< off for what is on screen while the keys drive
+    bool first = false;      ///< has the focus when its screen opens
+    std::string shortcut;    ///< a named button that presses it, such as "Cancel"
     float offAlpha = 0.45f;  ///< while not interactable
     float growth = 0.03f;    ///< under the mouse or the focus
 
@@ -84,7 +84,9 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
 
-    DERIVED_COMPONENT(Slider, Selectable, FIELDS(value, minValue, maxValue, wholeNumbers, vertical, fill, handle, onChanged), OPERATIONS(set))
+    DERIVED_COMPONENT(Slider, Selectable,
+                      FIELDS(value, minValue, maxValue, wholeNumbers, vertical, fill, handle, onChanged),
+                      OPERATIONS(set))
 
 private:
     void onLateUpdate() override;

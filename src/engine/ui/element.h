@@ -18,7 +18,9 @@ struct Frame {
     bool interactable = true, catchesPointer = true;
 
     Vec2 toScreen(Vec2 local) const { return origin + basis * local; }
-    Vec2 toLocal(Vec2 pixel) const { return pixelsPerUnit() > 0 ? inverse(basis) * (pixel - origin) : Vec2(1e9f); }
+    Vec2 toLocal(Vec2 pixel) const {
+        return pixelsPerUnit() > 0 ? inverse(basis) * (pixel - origin) : Vec2(1e9f);
+    }
     Vec2 center() const { return toScreen(box.center()); }
     float pixelsPerUnit() const { return std::sqrt(std::abs(determinant(basis))); }
     Box2 bounds() const;  ///< pixels

@@ -12,7 +12,8 @@ constexpr float firstRepeat = 0.4f, laterRepeat = 0.12f;  // seconds
 
 std::vector<Ref<Selectable>> focusableOn(const ScreenMap& map) {
     auto controls = map.usableControls();
-    std::erase_if(controls, [](const auto& control) { return !control->focusable || !control->interactable; });
+    std::erase_if(controls,
+                  [](const auto& control) { return !control->focusable || !control->interactable; });
     return controls;
 }
 
@@ -31,14 +32,16 @@ float distanceTowards(const Box2& from, const Box2& to, glm::ivec2 direction) {
 
 void Interface::focusOn(Selectable& control) {
     focus_ = control;
-    if (const auto scroller = control.node().getInParents<ScrollView>()) scroller->bringIntoView(control.node());
+    if (const auto scroller = control.node().getInParents<ScrollView>())
+        scroller->bringIntoView(control.node());
 }
 
 Ref<Selectable> Interface::focused(const ScreenMap& map) const {
     const auto controls = focusableOn(map);
     if (controls.empty()) return {};
     if (std::ranges::count(controls, focus_)) return focus_;
-    const auto first = std::find_if(controls.rbegin(), controls.rend(), [](const auto& control) { return control->first; });
+    const auto first =
+        std::find_if(controls.rbegin(), controls.rend(), [](const auto& control) { return control->first; });
     return first != controls.rend() ? *first : controls.front();
 }
 
@@ -76,8 +79,9 @@ void Interface::routeKeys() {
     if (!submit && direction == glm::ivec2{}) return;
 
     const auto takesFocus = [](const auto& control) { return control->focusable; };
-    const std::optional<ScreenMap> map =
-        std::ranges::any_of(game_.scene.findAll<Selectable>(), takesFocus) ? std::optional(ScreenMap(game_.scene)) : std::nullopt;
+    const std::optional<ScreenMap> map = std::ranges::any_of(game_.scene.findAll<Selectable>(), takesFocus)
+                                             ? std::optional(ScreenMap(game_.scene))
+                                             : std::nullopt;
     const Ref<Selectable> current = map ? focused(*map) : nullptr;
     if (!current) {
         repeatIn_ = INFINITY;  // a key held for driving must not run through the next screen
@@ -112,7 +116,8 @@ void Interface::paintFocus(Painter& painter, const ScreenMap& map) {
     const Frame& frame = map.entryOf(ringed_->node())->frame;
     const Ref<Image> face = ringed_->node().get<Image>();
     const Color color = read<Color>("text", game_.resources);
-    painter.fill(frame, {frame.box.grown(gap), (face ? face->radius : 8) + gap, thickness}, [&](Vec2) { return color; });
+    painter.fill(frame, {frame.box.grown(gap), (face ? face->radius : 8) + gap, thickness},
+                 [&](Vec2) { return color; });
 }
 
 }  // namespace vesk

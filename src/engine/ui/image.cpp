@@ -1,6 +1,5 @@
 #include "engine/ui/image.h"
 
-#include "engine/render/sprite.h"
 #include "engine/ui/painter.h"
 
 namespace vesk {
@@ -52,9 +51,10 @@ void Image::paintPicture(Painter& painter, const Frame& frame) const {
         box = {frame.toLocal(corner), frame.toLocal(corner + Vec2(pixels))};
     }
     const Box2 part = filledPart(box);
-    const std::vector<Vec2> outline = fill == Fill::Radial && fillAmount < 1
-                                          ? wedge(box, fillAmount)
-                                          : std::vector<Vec2>{part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
+    const std::vector<Vec2> outline =
+        fill == Fill::Radial && fillAmount < 1
+            ? wedge(box, fillAmount)
+            : std::vector<Vec2>{part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
     painter.picture(frame, outline, box, sprite ? sprite->texture(pixels) : texture, {{0, 0}, {1, 1}}, color);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/ui/element.h"
 
 namespace vesk {
-
-class Sprite;
-class Texture;
 
 /// Something on a canvas that has a colour.
 class Graphic : public Element {
@@ -26,19 +24,21 @@ public:
 
     // Of a plain box.
     float radius = 0;
-    float border = 0;    ///< above 0, only an outline that thick
-    float softness = 0;  ///< blurs the edge, for shadows and glows
+    float border = 0;                              ///< above 0, only an outline that thick
+    float softness = 0;                            ///< blurs the edge, for shadows and glows
     std::optional<Color> bottomColor, rightColor;  ///< `color` fades to either
 
     float fillAmount = 1;
-    Fill fill = Fill::Horizontal;  ///< from the left, from the bottom, or clockwise from the top (pictures only)
-    bool blocks = false;           ///< pointers and the focus reach nothing beneath it
+    Fill fill =
+        Fill::Horizontal;  ///< from the left, from the bottom, or clockwise from the top (pictures only)
+    bool blocks = false;   ///< pointers and the focus reach nothing beneath it
 
     void paint(Painter& painter, const Frame& frame) override;
     bool catchesPointer() const override { return blocks; }
 
     DERIVED_COMPONENT(Image, Graphic,
-                      FIELDS(sprite, texture, keepAspect, radius, border, softness, bottomColor, rightColor, fillAmount, fill, blocks))
+                      FIELDS(sprite, texture, keepAspect, radius, border, softness, bottomColor, rightColor,
+                             fillAmount, fill, blocks))
 
 private:
     Color colorAt(Vec2 share) const;

@@ -12,7 +12,7 @@ class Interface final : public System {
 public:
     explicit Interface(Game& game);
 
-    bool covers(Vec2 pixel) const;        ///< something on a canvas catches a pointer there
+    bool covers(Vec2 pixel) const;          ///< something on a canvas catches a pointer there
     bool pointsAt(const Node& node) const;  ///< the mouse or the visible focus is on it
     void focusOn(Selectable& control);
 

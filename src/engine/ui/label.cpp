@@ -8,7 +8,6 @@
 namespace vesk {
 namespace {
 
-constexpr float capitalHeight = 0.71f;  // of Roboto, as a share of its size
 constexpr int smallestPixelSize = 6;
 
 }  // namespace
@@ -24,7 +23,8 @@ std::string Label::shown() const { return markup ? withoutMarkup(source()) : sou
 
 // From the top of the first line's capitals to the last baseline, so that centred text looks centred.
 float Label::heightOf(const TextBlock& block, int pixelSize) const {
-    return static_cast<float>(pixelSize) * (capitalHeight + lineHeight * static_cast<float>(block.lines.size() - 1));
+    return static_cast<float>(pixelSize) *
+           (Fonts::capHeight + lineHeight * static_cast<float>(block.lines.size() - 1));
 }
 
 void Label::paint(Painter& painter, const Frame& frame) {
@@ -33,10 +33,12 @@ void Label::paint(Painter& painter, const Frame& frame) {
     const Vec2 room = frame.box.size() * frame.restingScale;
     int pixels = std::max(roundToInt(size * frame.restingScale), smallestPixelSize);
     for (;;) {
-        const TextBlock block(letters, {face, pixels, tracking * static_cast<float>(pixels), wrap ? room.x : INFINITY},
+        const TextBlock block(letters,
+                              {face, pixels, tracking * static_cast<float>(pixels), wrap ? room.x : INFINITY},
                               game().shared<Fonts>());
         // A box with no width or height sets no limit that way.
-        const bool fits = (room.x <= 0 || block.width() <= room.x + 1) && (room.y <= 0 || heightOf(block, pixels) <= room.y + 1);
+        const bool fits = (room.x <= 0 || block.width() <= room.x + 1) &&
+                          (room.y <= 0 || heightOf(block, pixels) <= room.y + 1);
         if (fits || pixels <= smallestPixelSize) return paintBlock(painter, frame, block, pixels);
         pixels -= std::max(pixels / 12, 1);
     }
@@ -52,17 +54,19 @@ void Label::paintBlock(Painter& painter, const Frame& frame, const TextBlock& bl
     const float height = heightOf(block, pixelSize);
 
     const auto paintAll = [&](Vec2 offset, auto colorOf) {
-        float baseline = room.min.y + (room.size().y - height) * align.min.y + height - capitalHeight * em;
+        float baseline = room.min.y + (room.size().y - height) * align.min.y + height - Fonts::capHeight * em;
         for (const TextBlock::Line& line : block.lines) {
             const float left = room.min.x + (room.size().x - line.width) * align.min.x;
             for (const auto& [glyph, pen, own] : line.glyphs) {
                 const Vec2 at = round(Vec2{left + pen, baseline}) + offset;
-                painter.picture(pixels, {glyph.box.min + at, glyph.box.max + at}, glyph.texture, glyph.uv, colorOf(own));
+                painter.picture(pixels, {glyph.box.min + at, glyph.box.max + at}, glyph.texture, glyph.uv,
+                                colorOf(own));
             }
             baseline -= lineHeight * em;
         }
     };
-    if (shadow > 0) paintAll({0, -std::ceil(em / 20)}, [&](auto) { return Color{0, 0, 0, shadow * color.a}; });
+    if (shadow > 0)
+        paintAll({0, -std::ceil(em / 20)}, [&](auto) { return Color{0, 0, 0, shadow * color.a}; });
     paintAll({}, [&](std::optional<Color> own) { return own ? own->withAlpha(own->a * color.a) : color; });
 }
 

@@ -28,7 +28,9 @@ public:
 
     void paint(Painter& painter, const Frame& frame) override;
 
-    DERIVED_COMPONENT(Label, Graphic, FIELDS(text, term, size, face, align, wrap, markup, tracking, lineHeight, shadow), OPERATIONS(setText))
+    DERIVED_COMPONENT(Label, Graphic,
+                      FIELDS(text, term, size, face, align, wrap, markup, tracking, lineHeight, shadow),
+                      OPERATIONS(setText))
 
 private:
     void onStart() override { source(); }  // an unknown term is an error, drawn or not

@@ -8,7 +8,8 @@ namespace {
 
 void applyElements(Frame& frame, const Node& node) {
     for (const auto& component : node.components())
-        if (const auto* element = dynamic_cast<const Element*>(component.get()); element && element->enabled())
+        if (const auto* element = dynamic_cast<const Element*>(component.get());
+            element && element->enabled())
             element->adjust(frame);
 }
 
@@ -39,9 +40,14 @@ void Frame::scaleAboutCenter(float factor) {
 Frame Canvas::frame() const {
     const Vec2 screen = game().shared<Screen>().size;
     const Vec2 ratio = screen / max(referenceSize, 1.f);
-    const float scale = match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+    const float scale =
+        match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
     const Vec2 half = screen / scale * 0.5f;
-    Frame frame{.box = {-half, half}, .origin = screen * 0.5f, .basis = glm::mat2(scale), .clip = {{}, screen}, .restingScale = scale};
+    Frame frame{.box = {-half, half},
+                .origin = screen * 0.5f,
+                .basis = glm::mat2(scale),
+                .clip = {{}, screen},
+                .restingScale = scale};
     applyElements(frame, node());
     return frame;
 }
@@ -52,9 +58,11 @@ Frame childFrame(const Frame& parent, const Node& child) {
     Frame frame = parent;
     frame.box = {slot.size() * -0.5f, slot.size() * 0.5f};
     const Ref<Rect> rect = child.get<Rect>();
-    frame.origin = parent.toScreen((rect ? place(frame, *rect, slot) : slot.center()) + Vec2(child.localPosition()));
+    frame.origin =
+        parent.toScreen((rect ? place(frame, *rect, slot) : slot.center()) + Vec2(child.localPosition()));
     const Quat turn = child.localRotation();
-    frame.basis *= glm::mat2(Vec2(turn * axis::right) * child.localScale().x, Vec2(turn * axis::up) * child.localScale().y);
+    frame.basis *= glm::mat2(Vec2(turn * axis::right) * child.localScale().x,
+                             Vec2(turn * axis::up) * child.localScale().y);
     applyElements(frame, child);
     return frame;
 }
@@ -72,7 +80,8 @@ void Codec<Anchor>::read(Anchor& anchor, const Data& data, const Reader& reader)
         {"BottomLeft", {0, 0, 0, 0}}, {"Bottom", {.5, 0, .5, 0}},   {"BottomRight", {1, 0, 1, 0}},
         {"TopEdge", {0, 1, 1, 1}},    {"BottomEdge", {0, 0, 1, 0}}, {"LeftEdge", {0, 0, 0, 1}},
         {"RightEdge", {1, 0, 1, 1}},  {"Fill", {0, 0, 1, 1}}};
-    if (data.isScalar() && !named.contains(data.text())) data.fail(fmt::format("unknown anchor '{}'", data.text()));
+    if (data.isScalar() && !named.contains(data.text()))
+        data.fail(fmt::format("unknown anchor '{}'", data.text()));
     const Vec4 sides = data.isScalar() ? named.at(data.text()) : vesk::read<Vec4>(data, reader);
     anchor = {{sides.x, sides.y}, {sides.z, sides.w}};
 }
@@ -94,9 +103,10 @@ Box2 Stack::slotFor(const Node& child, const Box2& whole) const {
     return slot;
 }
 
-Box2 Grid::slotFor(const Node& child, const Box2& whole) const {
+Box2 GridLayout::slotFor(const Node& child, const Box2& whole) const {
     const auto& all = node().children();
-    const auto index = std::count_if(all.begin(), std::ranges::find(all, &child), std::mem_fn(&Node::activeSelf));
+    const auto index =
+        std::count_if(all.begin(), std::ranges::find(all, &child), std::mem_fn(&Node::activeSelf));
     const int across = std::max(columns, 1);
     const Vec2 step = (whole.size() + spacing) / Vec2(across, std::max(rows, 1));
     const Vec2 corner{whole.min.x + step.x * static_cast<float>(index % across),

@@ -17,7 +17,8 @@ public:
 };
 
 /// A part of the parent, in shares from its bottom left. In data `[left, bottom, right, top]`, or a name:
-/// `Center`, `Top`, `BottomLeft` and so on for a point; `TopEdge`, `LeftEdge` and so on, or `Fill`, to stretch.
+/// `Center`, `Top`, `BottomLeft` and so on for a point; `TopEdge`, `LeftEdge` and so on, or `Fill`, to
+/// stretch.
 struct Anchor {
     Vec2 min{0.5f}, max{0.5f};
 };
@@ -62,14 +63,14 @@ public:
 };
 
 /// Equal cells that fill the node, row by row from the top left.
-class Grid final : public Arrangement {
+class GridLayout final : public Arrangement {
 public:
     int columns = 1, rows = 1;
     Vec2 spacing{16};
 
     Box2 slotFor(const Node& child, const Box2& whole) const override;
 
-    COMPONENT(Grid, FIELDS(columns, rows, spacing))
+    COMPONENT(GridLayout, FIELDS(columns, rows, spacing))
 };
 
 /// Fades or switches off everything below it at once.

@@ -22,9 +22,10 @@ public:
 
     void fill(const Frame& frame, const RoundedBox& shape, const Shade& shade);
     /// A convex outline in the frame's units, with `texture`'s part `uv` stretched over `box`.
-    void picture(const Frame& frame, std::span<const Vec2> outline, const Box2& box, const Asset<Texture>& texture,
-                 const Box2& uv, Color color);
-    void picture(const Frame& frame, const Box2& box, const Asset<Texture>& texture, const Box2& uv, Color color);
+    void picture(const Frame& frame, std::span<const Vec2> outline, const Box2& box,
+                 const Asset<Texture>& texture, const Box2& uv, Color color);
+    void picture(const Frame& frame, const Box2& box, const Asset<Texture>& texture, const Box2& uv,
+                 Color color);
 
 private:
     std::vector<OverlayVertex>& triangles(const Frame& frame, const Asset<Texture>& texture);

@@ -10,7 +10,9 @@ constexpr float dragThreshold = 0.014f;  // of the screen's height
 
 template <class Handler>
 Ref<Node> nearestWith(Ref<Node> node) {
-    const auto handles = [](const auto& component) { return component->enabled() && dynamic_cast<Handler*>(component.get()); };
+    const auto handles = [](const auto& component) {
+        return component->enabled() && dynamic_cast<Handler*>(component.get());
+    };
     while (node && std::ranges::none_of(node->components(), handles)) node = node->parent();
     return node;
 }
@@ -19,7 +21,8 @@ template <class Handler, class Parameter>
 void tell(const Ref<Node>& node, void (Handler::*callback)(Parameter), const auto& argument) {
     if (!node) return;
     node->notify([&](Component& component) {
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.enabled()) (handler->*callback)(argument);
+        if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.enabled())
+            (handler->*callback)(argument);
     });
 }
 
@@ -53,7 +56,8 @@ void Interface::routePointers() {
 void Interface::begin(const Pointer& pointer) {
     const Vec2 start = pointer.position - pointer.delta;
     const Ref<Node> under = usableAt(ScreenMap(game_.scene), start);
-    const Press& press = presses_[pointer.id] = {{pointer.id, start, {}, start}, nearestWith<PointerHandler>(under), nearestWith<DragHandler>(under)};
+    const Press& press = presses_[pointer.id] = {
+        {pointer.id, start, {}, start}, nearestWith<PointerHandler>(under), nearestWith<DragHandler>(under)};
     tell(press.pressed, &PointerHandler::onPointerDown, press.event);
 }
 
@@ -73,7 +77,8 @@ void Interface::move(Press& press, const Pointer& pointer) {
 }
 
 void Interface::end(Press& press) {
-    const Ref<Node> under = nearestWith<PointerHandler>(usableAt(ScreenMap(game_.scene), press.event.position));
+    const Ref<Node> under =
+        nearestWith<PointerHandler>(usableAt(ScreenMap(game_.scene), press.event.position));
     tell(press.pressed, &PointerHandler::onPointerUp, press.event);
     if (under == press.pressed) tell(press.pressed, &PointerHandler::onPointerClick, press.event);
     if (press.dragging) tell(press.draggable, &DragHandler::onEndDrag, press.event);

@@ -21,7 +21,8 @@ void Reveal::onEnable() {
 
 void Reveal::onUpdate() {
     const float time = clock().unscaledDt;
-    if ((wait_ -= time) < 0 || !showing_) progress_ = moveTowards(progress_, showing_, time / std::max(seconds, 1e-3f));
+    if ((wait_ -= time) < 0 || !showing_)
+        progress_ = moveTowards(progress_, showing_, time / std::max(seconds, 1e-3f));
     if (!beckons) return;
     const Ref<UiAnimationSettings> settings = scene().find<UiAnimationSettings>();
     idle_ += time;
@@ -29,7 +30,8 @@ void Reveal::onUpdate() {
 }
 
 void Reveal::adjust(Frame& frame) const {
-    if (idle_ < 0 && idle_ > -swellSeconds) frame.scaleAboutCenter(1 - swellSize * std::sin(pi * idle_ / swellSeconds));
+    if (idle_ < 0 && idle_ > -swellSeconds)
+        frame.scaleAboutCenter(1 - swellSize * std::sin(pi * idle_ / swellSeconds));
     if (progress_ == 1) return;
     const float share = eased(ease, progress_);
     frame.origin += frame.basis * from * (1 - share);

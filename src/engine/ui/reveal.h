@@ -20,7 +20,8 @@ public:
 
     void adjust(Frame& frame) const override;
 
-    COMPONENT(Reveal, FIELDS(from, fromScale, seconds, delay, ease, onEnabling, beckons), OPERATIONS(Show, Hide))
+    COMPONENT(Reveal, FIELDS(from, fromScale, seconds, delay, ease, onEnabling, beckons),
+              OPERATIONS(Show, Hide))
 
 private:
     void onEnable() override;

@@ -9,7 +9,8 @@ namespace {
 bool catchesPointer(const Node& node) {
     return std::ranges::any_of(node.components(), [](const auto& component) {
         const auto* element = dynamic_cast<const Element*>(component.get());
-        return component->enabled() && ((element && element->catchesPointer()) || dynamic_cast<const PointerHandler*>(component.get()) ||
+        return component->enabled() && ((element && element->catchesPointer()) ||
+                                        dynamic_cast<const PointerHandler*>(component.get()) ||
                                         dynamic_cast<const DragHandler*>(component.get()));
     });
 }
@@ -26,7 +27,8 @@ ScreenMap::ScreenMap(const Scene& scene) {
 void ScreenMap::add(Node& node, const Frame& frame) {
     entries_.push_back({&node, frame, frame.catchesPointer && catchesPointer(node)});
     for (Node* child : node.children())
-        if (child->active() && !child->doomed() && !child->get<Canvas>()) add(*child, childFrame(frame, *child));
+        if (child->active() && !child->doomed() && !child->get<Canvas>())
+            add(*child, childFrame(frame, *child));
 }
 
 const ScreenMap::Entry* ScreenMap::entryOf(const Node& node) const {
@@ -55,7 +57,8 @@ bool ScreenMap::usable(const Entry& entry) const {
 std::vector<Ref<Selectable>> ScreenMap::usableControls() const {
     std::vector<Ref<Selectable>> controls;
     for (const Entry& entry : entries_)
-        if (const auto control = entry.catchesPointer ? entry.node->get<Selectable>() : nullptr; control && control->enabled())
+        if (const auto control = entry.catchesPointer ? entry.node->get<Selectable>() : nullptr;
+            control && control->enabled())
             if (usable(entry)) controls.push_back(control);
     return controls;
 }

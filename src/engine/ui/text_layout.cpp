@@ -42,7 +42,8 @@ std::vector<Letter> lettersOf(std::string_view text, bool markup, Resources& res
         else if (tag == "b" || tag == "/b")
             style.bold = tag == "b";
         else
-            style.color = tag == "/color" ? std::nullopt : std::optional(read<Color>(tag->substr(6), resources));
+            style.color =
+                tag == "/color" ? std::nullopt : std::optional(read<Color>(tag->substr(6), resources));
     }
     return letters;
 }
@@ -67,7 +68,8 @@ TextBlock::TextBlock(std::span<const Letter> letters, const Style& style, Fonts&
         if (letter.code == ' ') std::tie(lastSpace, beforeSpace) = std::pair(i, line);
         if (letter.code != '\n') {
             const Face face = letter.bold && style.face == Face::Regular ? Face::Bold : style.face;
-            if (!line.glyphs.empty()) pen += fonts.kerning(face, style.size, letters[i - 1].code, letter.code);
+            if (!line.glyphs.empty())
+                pen += fonts.kerning(face, style.size, letters[i - 1].code, letter.code);
             line.glyphs.push_back({fonts.glyph(face, style.size, letter.code), pen, letter.color});
             line.width = pen + line.glyphs.back().glyph.advance;
             pen = line.width + style.tracking;

@@ -6,7 +6,8 @@ namespace vesk {
 
 class Game;
 
-/// The texts for terms, from `text/English/`, overlaid by the folder of the device's language where there is one.
+/// The texts for terms, from `text/English/`, overlaid by the folder of the device's language where there is
+/// one.
 class Translations {
 public:
     explicit Translations(Game& game);

@@ -31,7 +31,9 @@ int KVT_Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int 
 void KVT_Skidmarks::join(const Section& from, const Section& to) {
     const auto corner = [&](const Section& section, float side, float along) {
         const Vec3 across = section.across == Vec3{} ? to.across : section.across;
-        return Vertex{node().toLocal(section.position + across * side), section.normal, {(1 + side) / 2, along},
+        return Vertex{node().toLocal(section.position + across * side),
+                      section.normal,
+                      {(1 + side) / 2, along},
                       Color{1, 1, 1, section.intensity}};
     };
     const std::array corners{corner(from, -1, 1), corner(to, -1, 0), corner(to, 1, 0), corner(from, 1, 1)};
@@ -39,7 +41,8 @@ void KVT_Skidmarks::join(const Section& from, const Section& to) {
     if (joined_ < std::ssize(sections_))
         mesh->addQuad(corners[0], corners[1], corners[2], corners[3]);
     else
-        std::ranges::copy(corners, mesh->vertices.begin() + joined_ % std::ssize(sections_) * std::ssize(corners));
+        std::ranges::copy(corners,
+                          mesh->vertices.begin() + joined_ % std::ssize(sections_) * std::ssize(corners));
     ++joined_;
     mesh->markChanged();
 }
@@ -52,11 +55,11 @@ void KVT_SkidmarksManager::onStart() {
         Node& made = scene().instantiate(*entry.skidmark, {node()});
         made.setName(entry.skidmark->name + "_" + entry.groundMaterial->name);
         strip = made.get<KVT_Skidmarks>();
-        //WIDTH
     }
 }
 
-int KVT_SkidmarksManager::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex, int groundIndex) {
+int KVT_SkidmarksManager::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex,
+                                      int groundIndex) {
     if (groundIndex >= std::ssize(skidmarks_) || !skidmarks_[groundIndex]) return -1;
     return skidmarks_[groundIndex]->AddSkidMark(position, normal, intensity, lastIndex);
 }

@@ -1,0 +1,39 @@
+#include "app/window_loop.h"
+
+#include <thread>
+
+#include "engine/platform/device.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+
+namespace vesk {
+
+WindowLoop::WindowLoop(Game& game) : game_(game), display_(game.shared<Display>()), devices_(game) {
+    display_.open();
+    game.loadSceneNow(game.options.scene);
+    lastFrame_ = nextFrame_ = Time::now();
+}
+
+void WindowLoop::run() {
+    while (!game_.quitting) {
+        frame();
+        keepPace();
+    }
+}
+
+void WindowLoop::frame() {
+    devices_.pump(game_.shared<Screen>().size);
+    const Time::time_point before = std::exchange(lastFrame_, Time::now());
+    game_.frame(std::chrono::duration<float>(lastFrame_ - before).count(), !display_.minimised());
+    if (game_.shared<Input>().pressed(Key::F11)) display_.toggleFullScreen();
+    if (const auto problem = game_.prefs.takeProblem()) game_.log.warning("{}", *problem);
+}
+
+void WindowLoop::keepPace() {
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / game_.shared<Device>().targetFrameRate;
+    nextFrame_ = std::max(nextFrame_ + period, Time::now());
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+}  // namespace vesk
