@@ -1,10 +1,14 @@
 #include "engine/audio/components.h"
 
-#include "engine/scene/game.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/registry.h"
 
 namespace vesk {
 
-void registerAudio(Game& game) { game.registry().add<>(); }
+void registerAudio(Game& game) {
+    game.registry().add<AudioSource, AudioListener>();
+    game.shared<Mixer>();
+}
 
 }  // namespace vesk

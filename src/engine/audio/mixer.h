@@ -1,0 +1,45 @@
+#pragma once
+
+#include <future>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/game.h"
+
+namespace vesk {
+
+class AudioSource;
+class Speakers;
+struct Voice;
+
+/// Keeps every source's time, and hands what can be heard to the speakers, if there are any.
+class Mixer final : public System {
+public:
+    explicit Mixer(Game& game);
+    ~Mixer() override;
+
+    float volume = 1;     ///< of every source but those that ignore it
+    bool paused = false;  ///< every source holds its place
+
+    /// From now on the mix is kept, in step with the frames, in place of being played. For tests and tools.
+    void record();
+    Samples takeRecording();  ///< in stereo, since the last call
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    void present() override;
+    void findEars();
+    void addVoices(const AudioSource& source, std::vector<Voice>& voices) const;
+
+    Game& game_;
+    std::vector<AudioSource*> sources_;
+    std::vector<Node*> listeners_;
+    std::uint64_t playbacksBegun_ = 0;
+    Vec3 earPosition_;
+    Quat earRotation_;
+    std::future<std::unique_ptr<Speakers>> opening_;
+    std::unique_ptr<Speakers> speakers_;
+};
+
+}  // namespace vesk
