@@ -1,12 +1,11 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace vesk {
 
