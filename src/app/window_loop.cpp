@@ -26,7 +26,6 @@ void WindowLoop::frame() {
     const Time::time_point before = std::exchange(lastFrame_, Time::now());
     game_.frame(std::chrono::duration<float>(lastFrame_ - before).count(), !display_.minimised());
     if (game_.shared<Input>().pressed(Key::F11)) display_.toggleFullScreen();
-    if (const auto problem = game_.prefs.takeProblem()) game_.log.warning("{}", *problem);
 }
 
 void WindowLoop::keepPace() {

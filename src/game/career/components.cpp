@@ -2,10 +2,22 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/career/boot/first_run.h"
+#include "game/career/boot/loading_screen.h"
+#include "game/career/boot/navigation.h"
 #include "game/career/garage/showroom.h"
+#include "game/career/menus/lifetimes.h"
+#include "game/career/menus/screen_helpers.h"
 
 namespace vesk {
 
-void registerCareer(Game& game) { game.registry().add<KVT_CarSelectionExample>(); }
+void registerCareer(Game& game) {
+    Registry& registry = game.registry();
+    registry.add<menuMamag, zagr, loadCanvas>();
+    registry.add<LoadLevelAssync, IC, LoadLevelsInput, RestartLevelOnPress, rest59, ScreeOrLanscape>();
+    registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();
+    registry.add<CanvasHelper, fonScale, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
+    registry.add<KVT_CarSelectionExample>();
+}
 
 }  // namespace vesk

@@ -4,9 +4,13 @@
 #include "engine/scene/registry.h"
 #include "game/common/car_identity.h"
 #include "game/common/level_rules.h"
+#include "game/common/save_notice.h"
 
 namespace vesk {
 
-void registerCommon(Game& game) { game.registry().add<CarIdentity, LevelRules>(); }
+void registerCommon(Game& game) {
+    game.registry().add<CarIdentity, LevelRules>();
+    game.shared<SaveNotice>();
+}
 
 }  // namespace vesk

@@ -17,9 +17,23 @@ public:
     bool useSkids = true;       ///< wheels leave tracks
     int UrovenRacers = 1;       ///< the computer drivers' level
     float cameraFar = 500;      ///< m
+    bool ended = false;
+
+    /// A level has one ending: this is true only for the first to ask.
+    bool claimEnding() { return !std::exchange(ended, true); }
 
     COMPONENT(LevelRules, FIELDS(online, race, tugOfWar, chaseCar, canStartNow, useTimer, enablePricep,
-                                 useSkids, UrovenRacers, cameraFar))
+                                 useSkids, UrovenRacers, cameraFar, ended))
+};
+
+/// The part of the level's timer through which endings and the pause stop it.
+class LevelClock : public Component {
+public:
+    enum class State { Disabled, Counting };
+
+    State timerState = State::Disabled;
+
+    COMPONENT(LevelClock, FIELDS(timerState))
 };
 
 }  // namespace vesk

@@ -11,6 +11,12 @@ int levelNumber(std::string_view sceneName) {
     return parseNumber<int>(digits).value_or(0);
 }
 
+std::optional<int> levelAfter(std::string_view sceneName) {
+    const int level = levelNumber(sceneName);
+    if (level < 1 || level >= levelCount || sceneName != scenes::level(level)) return std::nullopt;
+    return level + 1;
+}
+
 bool changingScene(Game& game) { return game.loadingScene() || game.scene.find<LoadingScreen>(); }
 
 bool changeScene(Game& game, std::string name, Ref<Node> from) {

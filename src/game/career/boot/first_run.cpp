@@ -1,0 +1,56 @@
+#include "game/career/boot/first_run.h"
+
+#include "engine/platform/device.h"
+#include "engine/render/screen.h"
+#include "game/common/preference_keys.h"
+
+namespace vesk {
+namespace {
+
+struct CarBase {
+    int engine = 0;
+    float suspension = 0, tyres = 0;
+    bool owned = false;
+    RECORD(CarBase, FIELDS(engine, suspension, tyres, owned))
+};
+
+struct FirstRun {
+    int spinAttempts = 0;
+    float musicVolume = 0;
+    float controlsScale = 0, narrowControlsScale = 0, narrowBelow = 0;
+    std::vector<CarBase> cars;
+    RECORD(FirstRun, FIELDS(spinAttempts, musicVolume, controlsScale, narrowControlsScale, narrowBelow, cars))
+};
+
+void writeCar(Preferences& prefs, int number, const CarBase& car) {
+    if (car.owned) prefs.setInt(pref::carOwned(number), 1);
+    prefs.setInt(pref::partBase(CarPart::Engine, number), car.engine);
+    prefs.setFloat(pref::partBase(CarPart::Suspension, number), car.suspension);
+    prefs.setFloat(pref::partBase(CarPart::Tyres, number), car.tyres);
+}
+
+}  // namespace
+
+void menuMamag::onCreate() {
+    game().shared<Device>().targetFrameRate = 60;
+    if (prefs().getInt(pref::started) == 0) writeDefaults();
+}
+
+void menuMamag::writeDefaults() {
+    const auto defaults = read<FirstRun>(resources().file("settings", "firstRun"), {resources()});
+    const Screen& screen = game().shared<Screen>();
+    w = screen.size.x;
+    h = screen.size.y;
+    aspectRatio = screen.aspect();
+
+    prefs().setFloat(pref::controlsScale, aspectRatio < defaults.narrowBelow ? defaults.narrowControlsScale
+                                                                             : defaults.controlsScale);
+    prefs().setInt(pref::spinAttempts, defaults.spinAttempts);
+    prefs().setFloat(pref::musicVolume, defaults.musicVolume);
+    prefs().setInt(pref::money, 0);
+    prefs().setInt(pref::rp, 0);
+    for (int number = 0; const CarBase& car : defaults.cars) writeCar(prefs(), ++number, car);
+    prefs().setInt(pref::started, 1);
+}
+
+}  // namespace vesk

@@ -1,0 +1,31 @@
+#include "game/vehicle/controller/endings.h"
+
+#include "game/common/level_rules.h"
+#include "game/vehicle/controller/vehicle_manager.h"
+
+namespace vesk {
+
+void removeControls(Scene& scene) {
+    for (const Ref<Node>& controls : scene.findAllTagged("UIUPR")) controls->destroy();
+}
+
+void killPlayerEngine(Game& game) {
+    if (const auto car = KVT_SceneManager::Instance(game).activePlayerVehicle) car->KillEngine();
+}
+
+void holdPlayerCar(Game& game) {
+    const auto car = KVT_SceneManager::Instance(game).activePlayerVehicle;
+    if (!car) return;
+    car->brakeTorque = 30000;
+    car->brakeInput = 1;
+}
+
+void circleCamera(Scene& scene) {
+    if (const Ref<Node> camera = scene.findTagged("PlayerCamera")) camera->send("SetToCinematic");
+}
+
+void stopLevelTimers(Scene& scene) {
+    for (const auto& timer : scene.findAll<LevelClock>()) timer->timerState = LevelClock::State::Disabled;
+}
+
+}  // namespace vesk

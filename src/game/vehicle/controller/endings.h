@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/game.h"
+
+// The steps that the endings of levels and mini-games are put together from. Each skips what is not there.
+namespace vesk {
+
+void removeControls(Scene& scene);
+void killPlayerEngine(Game& game);
+/// Stands on the player's brakes until the controls are next read: call it from `onLateUpdate`.
+void holdPlayerCar(Game& game);
+/// Sets the player's camera circling the car.
+void circleCamera(Scene& scene);
+void stopLevelTimers(Scene& scene);
+
+}  // namespace vesk
