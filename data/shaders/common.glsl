@@ -1,5 +1,6 @@
 // Stands before every shader. Colours are as shown; light is in their square, where it adds up.
 precision highp float;
+precision highp sampler2D;
 
 #ifdef VERTEX
 #define varying out
@@ -31,6 +32,11 @@ layout(std140) uniform View {
     Lamp lamps[4];
 };
 
+uniform sampler2D colorMap;
+uniform sampler2D groundMap;
+uniform sampler2D noiseMap;
+uniform highp sampler2DShadow shadowMap;
+
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
 
 #ifdef VERTEX
@@ -46,11 +52,6 @@ vec3 shadowPlaceOf(vec3 position, vec3 normal) {
 }
 
 #else
-
-uniform sampler2D colorMap;
-uniform sampler2D groundMap;
-uniform sampler2D noiseMap;
-uniform highp sampler2DShadow shadowMap;
 
 layout(location = 0) out vec4 result;
 

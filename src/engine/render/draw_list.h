@@ -30,6 +30,7 @@ struct DrawItem {
     std::span<const PlacedCopy> copies;  ///< when instanced
     /// A terrain's shape and shade, or water's depth. Like a terrain's colours, it spans the mesh's uv.
     const Texture* groundMap = nullptr;
+    std::span<const Asset<Texture>> detailMaps;  ///< a terrain's tracks, or the four maps of its layers
     bool isTerrain = false;
     std::size_t part = 0;
     const Material* material = nullptr;

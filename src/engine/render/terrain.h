@@ -24,9 +24,12 @@ public:
     void submit(DrawList& list) override;
 
 private:
-    Asset<TerrainData> prepared_;
+    void prepare();
+
     std::shared_ptr<TerrainPatches> patches_;
+    Material look_;
     Asset<Texture> groundMap_;
+    std::vector<Asset<Texture>> layerMaps_;
     Vec3 shadedFor_;
 };
 

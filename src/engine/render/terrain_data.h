@@ -24,6 +24,9 @@ struct TerrainData {
     /// May be missing. Laid out like `colors`: the colour of a worn track, and in alpha the distance from its
     /// middle, which unlike a colour stays sharp when magnified. Ruts lie below 0.4, and the edge at 0.75.
     Asset<Texture> tracks;
+    /// May be empty. A repeating texture for each layer, mixed by the weights; `colors` may then be missing.
+    std::vector<Asset<Texture>> layers;
+    float layerSize = 15;  ///< metres that one of them covers
 
     Vec2 cellSize() const { return size / Vec2(points - 1); }
     float height(int x, int z) const {

@@ -15,9 +15,11 @@ unsigned featuresOf(const DrawItem& item, bool depthOnly) {
     if (material.texture && material.blend == Blend::Cutout) features |= Textured | Cutout;
     if (depthOnly) return features;
     if (material.texture) features |= Textured;
+    if (!item.detailMaps.empty()) features |= item.detailMaps.size() == 1 ? Tracked : Layered;
     if (material.shader == Shader::Unlit) return features | Unlit;
     if (material.shader == Shader::Paint || material.gloss > 0 || material.metal > 0) features |= Glossy;
-    if (material.shader == Shader::Paint || material.has("_CoverPower") || material.has("_lerp01")) features |= Muddy;
+    if (material.shader == Shader::Paint || material.has("_CoverPower") || material.has("_lerp01"))
+        features |= Muddy;
     return features;
 }
 
@@ -40,9 +42,11 @@ unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
     const Material& material = *item.material;
     if (material.shader == Shader::Unlit) return 0;
     // Smoke covers many pixels many times over, so it takes only the sun and the sky.
-    if (material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit) return 0;
+    if (material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit)
+        return 0;
     unsigned features = view.lampsReach(item.bounds) ? Lamps : 0u;
-    if (view.sunViewer && Bounds{Vec3(-1), Vec3(1)}.overlaps(item.bounds.transformed(view.block.worldToShadow)))
+    if (view.sunViewer &&
+        Bounds{Vec3(-1), Vec3(1)}.overlaps(item.bounds.transformed(view.block.worldToShadow)))
         features |= quality_.softShadows ? Shadows | SoftShadows : Shadows;
     return features;
 }
@@ -50,7 +54,10 @@ unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
 void Painter::paintItem(const DrawItem& item, unsigned lighting, bool mirrored) {
     const bool depthOnly = lighting & DepthOnly;
     const bool water = item.material->shader == Shader::Water && !depthOnly;
-    Program& program = programs_.use(item.isTerrain ? "terrain" : water ? "water" : "surface", lighting | featuresOf(item, depthOnly));
+    Program& program = programs_.use(item.isTerrain ? "terrain"
+                                     : water        ? "water"
+                                                    : "surface",
+                                     lighting | featuresOf(item, depthOnly));
     program.set("model", item.matrix);
     applyMaterial(program, item);
     applyBlend(*item.material, depthOnly);
@@ -65,11 +72,16 @@ void Painter::applyMaterial(Program& program, const DrawItem& item) {
     program.set("color", material.color.rgba());
     program.set("uvTransform", Vec4(material.tiling, material.offset));
     program.set("emission", Vec4(material.emission.rgb(), material.blend == Blend::Additive));
-    program.set("finish", Vec4(paint && material.gloss == 0 ? 0.85f : material.gloss, material.metal, !material.seeThrough(), material.get("sway", 0.15f)));
-    program.set("mud", Vec4(material.get("_CoverPower"), material.get("_lerp01"), box.min.y, 1 / std::max(box.size().y, 0.01f)));
-    if (material.shader == Shader::Water) program.set("water", Vec4(material.get("_transp", 1), item.groundMap != nullptr, 0, 0));
+    program.set("finish", Vec4(paint && material.gloss == 0 ? 0.85f : material.gloss, material.metal,
+                               !material.seeThrough(), material.get("sway", 0.15f)));
+    program.set("mud", Vec4(material.get("_CoverPower"), material.get("_lerp01"), box.min.y,
+                            1 / std::max(box.size().y, 0.01f)));
+    if (material.shader == Shader::Water)
+        program.set("water", Vec4(material.get("_transp", 1), item.groundMap != nullptr, 0, 0));
     if (material.texture) uploads_.bind(*material.texture, Unit::Color);
     if (item.groundMap) uploads_.bind(*item.groundMap, Unit::Ground);
+    for (int unit = static_cast<int>(Unit::FirstDetail); const Asset<Texture>& map : item.detailMaps)
+        uploads_.bind(*map, static_cast<Unit>(unit++));
 }
 
 void Painter::drawTriangles(const DrawItem& item) {
@@ -84,7 +96,8 @@ void Painter::drawTriangles(const DrawItem& item) {
     glBindBuffer(GL_ARRAY_BUFFER, copies_);
     glBufferData(GL_ARRAY_BUFFER, item.copies.size_bytes(), item.copies.data(), GL_STREAM_DRAW);
     for (GLuint i = 0; i < copyInputs; ++i) {
-        feed(firstCopyInput + i, 4, sizeof(PlacedCopy), i * sizeof(Vec4), i + 1 < copyInputs ? GL_FLOAT : GL_UNSIGNED_BYTE);
+        feed(firstCopyInput + i, 4, sizeof(PlacedCopy), i * sizeof(Vec4),
+             i + 1 < copyInputs ? GL_FLOAT : GL_UNSIGNED_BYTE);
         glVertexAttribDivisor(firstCopyInput + i, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start, item.copies.size());

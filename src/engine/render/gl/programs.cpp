@@ -3,11 +3,16 @@
 namespace vesk::gl {
 namespace {
 
-constexpr std::array featureNames{"INSTANCED", "TEXTURED", "CUTOUT", "UNLIT", "GLOSSY", "MUDDY", "FOLIAGE", "SHADOWS", "SOFT_SHADOWS", "LAMPS", "DEPTH_ONLY"};
-constexpr std::array samplerNames{"colorMap", "groundMap", "noiseMap", "shadowMap"};  // by `Unit`
+constexpr std::array featureNames{"INSTANCED",  "TEXTURED", "CUTOUT",  "UNLIT",        "GLOSSY",
+                                  "MUDDY",      "FOLIAGE",  "SHADOWS", "SOFT_SHADOWS", "LAMPS",
+                                  "DEPTH_ONLY", "TRACKED",  "LAYERED"};
+// By `Unit`.
+constexpr std::array samplerNames{"colorMap",   "groundMap",  "noiseMap",   "shadowMap",
+                                  "detailMap0", "detailMap1", "detailMap2", "detailMap3"};
 
 void attach(GLuint program, GLenum stage, const std::string& body, const Data& file) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", body);
+    const std::string source = fmt::format("#version 300 es\n#define {}\n{}",
+                                           stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -28,7 +33,8 @@ Program::Program(Resources& resources, std::string_view name, unsigned features)
     std::string body;
     for (std::size_t i = 0; i < featureNames.size(); ++i)
         if (features >> i & 1) body += fmt::format("#define {}\n", featureNames[i]);
-    body += fmt::format("#line 1 1\n{}\n#line 1 0\n{}", resources.file("shaders", "common").text(), file.text());
+    body +=
+        fmt::format("#line 1 1\n{}\n#line 1 0\n{}", resources.file("shaders", "common").text(), file.text());
     attach(id_, GL_VERTEX_SHADER, body, file);
     attach(id_, GL_FRAGMENT_SHADER, body, file);
     glLinkProgram(id_);

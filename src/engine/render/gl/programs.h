@@ -20,6 +20,8 @@ enum Feature : unsigned {
     SoftShadows = 1 << 8,
     Lamps = 1 << 9,
     DepthOnly = 1 << 10,
+    Tracked = 1 << 11,
+    Layered = 1 << 12,
 };
 
 /// A file of `shaders/`, compiled after `shaders/common` with some features on.
@@ -33,7 +35,9 @@ public:
     // For the program in use. A name that it lacks is passed over.
     void set(std::string_view name, float value) { glUniform1f(locate(name), value); }
     void set(std::string_view name, Vec4 value) { glUniform4fv(locate(name), 1, value_ptr(value)); }
-    void set(std::string_view name, const Mat4& value) { glUniformMatrix4fv(locate(name), 1, false, value_ptr(value)); }
+    void set(std::string_view name, const Mat4& value) {
+        glUniformMatrix4fv(locate(name), 1, false, value_ptr(value));
+    }
 
 private:
     GLint locate(std::string_view name);

@@ -7,7 +7,7 @@
 namespace vesk::gl {
 
 /// The texture units, each with one use in all shaders.
-enum class Unit { Color, Ground, Noise, Shadow };
+enum class Unit { Color, Ground, Noise, Shadow, FirstDetail };
 
 /// The graphics card's copies of meshes and textures: made when first drawn, freed when the asset is gone.
 class Uploads {
