@@ -4,6 +4,7 @@
 #include "content/course/drift.h"
 #include "content/course/level_recipe.h"
 #include "content/models/model.h"
+#include "content/sounds/sound_recipe.h"
 #include "engine/scene/course.h"
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
@@ -12,6 +13,7 @@ namespace vesk {
 
 void registerContent(Game& game) {
     defineModels(game.resources);
+    defineSounds(game);
     game.registry().addRecipe("carDesign", expandCarDesign);
     addLevelRecipe(game.registry());
     game.registry().add<Course, Drift>();

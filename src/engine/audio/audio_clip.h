@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <future>
 #include <vector>
@@ -7,6 +8,8 @@
 namespace vesk {
 
 inline constexpr int sampleRate = 44100;
+
+inline std::size_t samplesIn(float seconds) { return std::lround(std::max(seconds, 0.f) * sampleRate); }
 
 /// Sound as numbers from -1 to 1; with two channels, left and right take turns.
 struct Samples {
