@@ -135,8 +135,4 @@ void append(Mesh& mesh, const Mesh& part, const Mat4& pose) {
     }
 }
 
-Mat4 poseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-    return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale);
-}
-
 }  // namespace vesk

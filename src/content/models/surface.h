@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/pose.h"
 #include "engine/render/mesh.h"
 
 namespace vesk {
@@ -34,7 +35,6 @@ Mesh meshOf(const Surface& surface, const Finish& finish);
 /// Adds a moved copy of `part`. A mirroring `pose` keeps its faces looking outwards.
 void append(Mesh& mesh, const Mesh& part, const Mat4& pose = Mat4(1));
 
-Mat4 poseMatrix(Vec3 position, Quat rotation = Quat(1, 0, 0, 0), Vec3 scale = Vec3(1));
 inline const Mat4 mirrorX = glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1);
 
 }  // namespace vesk

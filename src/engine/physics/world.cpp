@@ -1,5 +1,6 @@
 #include "engine/physics/world.h"
 
+#include "engine/core/pose.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_solver.h"
 #include "engine/scene/game.h"
@@ -41,10 +42,8 @@ Body* bodyAbove(const Node& node) {
 /// From local poses alone, so that it stays exactly the same while the body moves.
 Mat4 poseWithin(const Node& node, const Node& ancestor) {
     if (&node == &ancestor) return Mat4{1};
-    Mat4 local = glm::mat4_cast(node.localRotation());
-    for (int i = 0; i < 3; ++i) local[i] *= node.localScale()[i];
-    local[3] = Vec4(node.localPosition(), 1);
-    return poseWithin(*node.parent(), ancestor) * local;
+    return poseWithin(*node.parent(), ancestor) *
+           poseMatrix(node.localPosition(), node.localRotation(), node.localScale());
 }
 
 }  // namespace

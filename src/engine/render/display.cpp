@@ -32,10 +32,12 @@ SDL_Window* createWindow(glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     require(window, "cannot open a window");
     return window;
 }
@@ -78,7 +80,8 @@ void Display::open() {
 
 void Display::toggleFullScreen() {
     if (!window_ || game_.options.simulated) return;
-    SDL_SetWindowFullscreen(window_->handle.get(), window_->has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_->handle.get(),
+                            window_->has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Display::setVsync(bool on) {
@@ -88,19 +91,27 @@ void Display::setVsync(bool on) {
 
 bool Display::minimised() const { return window_ && window_->has(SDL_WINDOW_MINIMIZED); }
 
-DrawStatistics Display::statistics() const { return window_ ? window_->painter.statistics() : DrawStatistics{}; }
+DrawStatistics Display::statistics() const {
+    return window_ ? window_->painter.statistics() : DrawStatistics{};
+}
 
 Texture Display::picture() {
     open();
     return window_->painter.readFrame();
 }
 
+Texture Display::take(const Portrait& portrait) {
+    open();
+    return window_->painter.take(portrait);
+}
+
 void Display::capture(const std::filesystem::path& png) {
     Texture frame = picture();
     const glm::ivec2 size = frame.size();
-    const Surface surface = ownSurface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), size.x, size.y, 32,
-                                                                          size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-    require(surface && IMG_SavePNG(surface.get(), png.c_str()) == 0, fmt::format("cannot write {}", png.string()));
+    const Surface surface = ownSurface(SDL_CreateRGBSurfaceWithFormatFrom(
+        frame.pixels.data(), size.x, size.y, 32, size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    require(surface && IMG_SavePNG(surface.get(), png.c_str()) == 0,
+            fmt::format("cannot write {}", png.string()));
 }
 
 void Display::beginFrame() {

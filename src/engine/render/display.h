@@ -5,6 +5,8 @@
 
 namespace vesk {
 
+class Portrait;
+
 /// What the last drawn frame took, shadows and interface included.
 struct DrawStatistics {
     int drawCalls = 0;
@@ -26,6 +28,7 @@ public:
 
     DrawStatistics statistics() const;
     Texture picture();  ///< the last drawn frame
+    Texture take(const Portrait& portrait);
     void capture(const std::filesystem::path& png);
 
 private:

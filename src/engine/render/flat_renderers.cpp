@@ -1,5 +1,6 @@
 #include "engine/render/flat_renderers.h"
 
+#include "engine/core/utf8.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/instanced_renderer.h"
 

@@ -101,16 +101,4 @@ glm::ivec2 Fonts::reserve(glm::ivec2 size) {
     return std::exchange(cursor_, cursor_ + glm::ivec2(size.x, 0));
 }
 
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string letters;
-    for (const unsigned char byte : text) {
-        const int marks = std::countl_one(byte);
-        if (marks != 1)
-            letters.push_back(byte & (0x7F >> marks));
-        else if (!letters.empty())
-            letters.back() = letters.back() << 6 | (byte & 0x3F);
-    }
-    return letters;
-}
-
 }  // namespace vesk

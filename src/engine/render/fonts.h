@@ -38,7 +38,4 @@ private:
     int rowHeight_ = 0, pagesMade_ = 0;
 };
 
-/// The letters of a UTF-8 text.
-std::u32string decodeUtf8(std::string_view text);
-
 }  // namespace vesk

@@ -8,13 +8,6 @@ constexpr float shrinkingShare = 0.15f;  // of the distance at which copies are 
 
 }  // namespace
 
-Mat4 Instance::matrix() const {
-    Mat4 placed = glm::mat4_cast(rotation);
-    for (int i = 0; i < 3; ++i) placed[i] *= scale[i];
-    placed[3] = Vec4(position, 1);
-    return placed;
-}
-
 void InstancedRenderer::sortIntoCells() {
     std::map<std::pair<int, int>, Cell> byPlace;
     for (const Instance& instance : instances->items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pose.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
@@ -13,7 +14,7 @@ struct Instance {
     Color tint;
     RECORD(Instance, FIELDS(position, rotation, scale, tint))
 
-    Mat4 matrix() const;
+    Mat4 matrix() const { return poseMatrix(position, rotation, scale); }
 };
 
 /// Many placements of one mesh. It is an asset, so that a recipe can hand it over whole.

@@ -1,7 +1,6 @@
 #include "engine/render/terrain.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/core/pose.h"
 #include "engine/render/terrain_maps.h"
 #include "engine/render/terrain_patches.h"
 
@@ -43,7 +42,7 @@ void Terrain::submit(DrawList& list) {
 
     for (const TerrainPatches::Patch* patch : patches) {
         DrawItem item{.mesh = patch->mesh.get(),
-                      .matrix = translate(Mat4(1), origin),
+                      .matrix = poseMatrix(origin),
                       .bounds = {patch->bounds.min + origin, patch->bounds.max + origin},
                       .groundMap = groundMap_.get(),
                       .isTerrain = true,

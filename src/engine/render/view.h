@@ -6,6 +6,9 @@
 
 namespace vesk {
 
+class Atmosphere;
+class Portrait;
+
 /// What all shaders know of one camera's picture, laid out as the block `View` of `shaders/common.glsl`,
 /// which explains the fields.
 struct ViewBlock {
@@ -15,13 +18,15 @@ struct ViewBlock {
     };
 
     Mat4 worldToClip{1}, clipToDirection{1}, worldToShadow{1};
-    Vec4 eye, toSun, sunLight, ambientMiddle, ambientSpan, horizon, zenith, skyTint, cloudColor, skyShape, shadowShape;
+    Vec4 eye, toSun, sunLight, ambientMiddle, ambientSpan, horizon, zenith, skyTint, cloudColor, skyShape,
+        shadowShape;
     std::array<Lamp, mostLamps> lamps;
 };
 
 /// How one camera's picture is lit and framed.
 struct View {
     View(const Camera& camera, const Quality& quality);
+    explicit View(const Portrait& portrait);
 
     Viewer viewer;
     std::optional<Viewer> sunViewer;  ///< when there are shadows
@@ -32,7 +37,7 @@ struct View {
     bool lampsReach(const Bounds& box) const;
 
 private:
-    void takeAtmosphere(Game& game);
+    void takeAtmosphere(const Atmosphere& air);
     void takeLamps(Game& game, int most);
     void aimShadows(const Quality& quality);
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include "engine/core/pose.h"
+
 namespace vesk {
 
 void Node::requireFinite(bool finite) const {
@@ -57,9 +59,7 @@ void Node::markMoved() {
 }
 
 void Node::updateWorld() const {
-    Mat4 local = glm::mat4_cast(localRotation_);
-    for (int i = 0; i < 3; ++i) local[i] *= localScale_[i];
-    local[3] = Vec4(localPosition_, 1);
+    const Mat4 local = poseMatrix(localPosition_, localRotation_, localScale_);
     world_ = {local, localRotation_, localScale_, world_.version + 1};
     if (parent_) {
         const WorldPose& above = parent_->world();

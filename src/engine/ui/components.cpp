@@ -5,13 +5,15 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/model_picture.h"
 #include "engine/ui/reveal.h"
 
 namespace vesk {
 
 void registerUi(Game& game) {
     game.registry()
-        .add<Canvas, Rect, Stack, GridLayout, CanvasGroup, Mask, Image, Label, Reveal, UiAnimationSettings>();
+        .add<Canvas, Rect, Stack, GridLayout, CanvasGroup, Mask, Image, ModelPicture, Label, Reveal,
+             UiAnimationSettings>();
     game.registry().add<Button, Toggle, Slider, Dropdown, ScrollView>();
     game.shared<Interface>();
 }

@@ -1,24 +1,10 @@
 #include "engine/ui/text_layout.h"
 
 #include "engine/core/codec.h"
+#include "engine/core/utf8.h"
 
 namespace vesk {
 namespace {
-
-/// Takes one character off the front. Broken bytes come out as the replacement character.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0) return lead;
-    char32_t code = lead & (0xff >> (length + 1));
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text[0] & 0xc0) != 0x80) return U'\ufffd';
-        code = code << 6 | (text[0] & 0x3f);
-        text.remove_prefix(1);
-    }
-    return length == 1 || length > 4 ? U'\ufffd' : code;
-}
 
 /// Takes a tag off the front, if one stands there, and gives what its brackets hold.
 std::optional<std::string_view> takeTag(std::string_view& text) {
@@ -38,7 +24,7 @@ std::vector<Letter> lettersOf(std::string_view text, bool markup, Resources& res
     while (!text.empty()) {
         const auto tag = markup ? takeTag(text) : std::nullopt;
         if (!tag)
-            letters.push_back({takeCharacter(text), style.bold, style.color});
+            letters.push_back({takeLetter(text), style.bold, style.color});
         else if (tag == "b" || tag == "/b")
             style.bold = tag == "b";
         else

@@ -2,17 +2,20 @@
 
 #include "engine/render/gl/noise.h"
 #include "engine/render/overlay.h"
+#include "engine/render/portrait.h"
 #include "engine/render/screen.h"
 
 namespace vesk::gl {
 namespace {
 
 bool driverSays(GLenum topic, std::string_view word) {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(topic))).find(word) != std::string_view::npos;
+    return std::string_view(reinterpret_cast<const char*>(glGetString(topic))).find(word) !=
+           std::string_view::npos;
 }
 
 std::vector<Quality> qualityLevels(Resources& resources) {
-    const bool software = driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe") || driverSays(GL_RENDERER, "SwiftShader");
+    const bool software = driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe") ||
+                          driverSays(GL_RENDERER, "SwiftShader");
     auto levels = read<std::array<Quality, Screen::qualityLevels>>(
         resources.file("settings", "quality").at(software ? "withoutGpu" : "withGpu"), resources);
     GLint mostSamples = 0, largestTexture = 0;
@@ -38,6 +41,20 @@ void clear(GLbitfield what, Color color = {0, 0, 0, 1}) {
     glClear(what);
 }
 
+/// Half as large each way, with the alpha divided out of the colours again.
+Texture halved(const Texture& blended) {
+    Texture small(blended.size() / 2);
+    small.wrap = Texture::Wrap::Clamp;
+    for (int y = 0; y < small.size().y; ++y) {
+        for (int x = 0; x < small.size().x; ++x) {
+            Vec4 sum(0);
+            for (int i = 0; i < 4; ++i) sum += Vec4(blended.at(2 * x + i % 2, 2 * y + i / 2));
+            small.set(x, y, Color::from({Vec3(sum) / std::max(sum.a, 1.f), sum.a / (4 * 255)}));
+        }
+    }
+    return small;
+}
+
 }  // namespace
 
 Painter::Painter(Game& game)
@@ -53,7 +70,25 @@ Painter::Painter(Game& game)
 
 Texture Painter::readFrame() const {
     if (!frame_) throw std::runtime_error("no frame has been drawn yet");
-    return frame_->read();
+    Texture frame = frame_->read();
+    for (Pixel& pixel : frame.pixels) pixel.a = 255;
+    return frame;
+}
+
+Texture Painter::take(const Portrait& portrait) {
+    // Drawn at twice the size, which smooths edges with the shaders that are there already.
+    const Target target(portrait.size * 2, 0);
+    const View view(portrait);
+    DrawList list(view.viewer);
+    portrait.submit(list);
+    glViewport(0, 0, target.size.x, target.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, {0, 0, 0, 0});
+    share(view.block);
+    uploads_.bind(noise_, Unit::Noise);
+    for (const DrawItem& item : list.items) paintItem(item, 0, false);
+    return halved(target.read());
 }
 
 void Painter::prepareFrame() {
@@ -61,16 +96,20 @@ void Painter::prepareFrame() {
     statistics_ = {};
     quality_ = levels_[std::clamp(screen.quality, 0, Screen::qualityLevels - 1)];
     uploads_.beginFrame(quality_);
-    if (!frame_ || frame_->size != screen.size || frame_->samples != quality_.samples) frame_.emplace(screen.size, quality_.samples);
+    if (!frame_ || frame_->size != screen.size || frame_->samples != quality_.samples)
+        frame_.emplace(screen.size, quality_.samples);
 }
 
 void Painter::paint() {
     prepareFrame();
     std::vector<Camera*> cameras = onStage<Camera>(game_);
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
 
-    const auto onScreen = std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->target.get(); });
-    if (onScreen == cameras.end() || (*onScreen)->clear == Camera::Clear::Depth || (*onScreen)->viewport != Vec4(0, 0, 1, 1)) {
+    const auto onScreen =
+        std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->target.get(); });
+    if (onScreen == cameras.end() || (*onScreen)->clear == Camera::Clear::Depth ||
+        (*onScreen)->viewport != Vec4(0, 0, 1, 1)) {
         frame_->bind();
         glDisable(GL_SCISSOR_TEST);
         clear(GL_COLOR_BUFFER_BIT);
@@ -104,12 +143,14 @@ void Painter::paintCamera(const Camera& camera, const Target& target) {
     if (view.sunViewer) paintShadows(view, camera.cullingMask);
 
     Box2 rect = camera.pixelRect();
-    if (camera.target) rect = {{rect.min.x, target.size.y - rect.max.y}, {rect.max.x, target.size.y - rect.min.y}};
+    if (camera.target)
+        rect = {{rect.min.x, target.size.y - rect.max.y}, {rect.max.x, target.size.y - rect.min.y}};
     target.bind();
     glViewport(rect.min.x, rect.min.y, rect.size().x, rect.size().y);
     scissor(rect);
     enable(GL_SCISSOR_TEST, rect.size() != Vec2(target.size));
-    clear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0), camera.background);
+    clear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0),
+          camera.background);
     share(view.block);
     uploads_.bind(noise_, Unit::Noise);
 
@@ -117,7 +158,8 @@ void Painter::paintCamera(const Camera& camera, const Target& target) {
     const auto paintAll = [&](bool seeThrough) {
         for (const DrawItem& item : list.items) {
             const bool showsItself = camera.target && item.material->texture == camera.target;
-            if (item.material->seeThrough() == seeThrough && !showsItself) paintItem(item, lightingOf(item, view), view.mirrored);
+            if (item.material->seeThrough() == seeThrough && !showsItself)
+                paintItem(item, lightingOf(item, view), view.mirrored);
         }
     };
     paintAll(false);
@@ -154,7 +196,8 @@ void Painter::paintSky() {
 void Painter::paintOverlay() {
     const auto& batches = game_.shared<Overlay>().batches;
     std::vector<OverlayVertex> vertices;
-    for (const Overlay::Batch& batch : batches) vertices.insert(vertices.end(), batch.triangles.begin(), batch.triangles.end());
+    for (const Overlay::Batch& batch : batches)
+        vertices.insert(vertices.end(), batch.triangles.begin(), batch.triangles.end());
     glBindVertexArray(overlayLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(OverlayVertex), vertices.data(), GL_STREAM_DRAW);

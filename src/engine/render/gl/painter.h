@@ -14,6 +14,7 @@ public:
 
     void paint();
     Texture readFrame() const;
+    Texture take(const Portrait& portrait);
     DrawStatistics statistics() const { return statistics_; }
 
 private:

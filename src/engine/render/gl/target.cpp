@@ -46,8 +46,8 @@ void Target::copyToWindow() const { blit(plain_, 0); }
 Texture Target::read() const {
     Texture picture(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
-    for (int y = 0; y < size.y; ++y) glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, size.y - 1 - y));
-    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    for (int y = 0; y < size.y; ++y)
+        glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, size.y - 1 - y));
     return picture;
 }
 

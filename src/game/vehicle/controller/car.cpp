@@ -4,6 +4,7 @@
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/controller/vehicle_settings.h"
+#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 
@@ -33,6 +34,7 @@ void KVT_CarControllerV3::onCreate() {
 
 void KVT_CarControllerV3::onEnable() {
     start(announce());
+    if (const auto look = node().get<CradodyMaterial>()) stamina = look->staminaPower;
     game().shared<KVT_Settings>().OnBehaviorChanged.connect(*this, [this] { applyBehavior(); });
 }
 

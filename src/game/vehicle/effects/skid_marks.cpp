@@ -2,6 +2,7 @@
 
 #include "engine/scene/game.h"
 #include "game/vehicle/controller/ground_materials.h"
+#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {
@@ -48,6 +49,7 @@ void KVT_Skidmarks::join(const Section& from, const Section& to) {
 }
 
 void KVT_SkidmarksManager::onStart() {
+    const auto look = scene().findTagged<CradodyMaterial>("Player");
     for (const auto& entry : game().shared<KVT_GroundMaterials>().frictions) {
         const bool wanted = entry.skidmark && (!miniGame2 || skidmarks_.size() == ground::dirt);
         Ref<KVT_Skidmarks>& strip = skidmarks_.emplace_back();
@@ -55,6 +57,7 @@ void KVT_SkidmarksManager::onStart() {
         Node& made = scene().instantiate(*entry.skidmark, {node()});
         made.setName(entry.skidmark->name + "_" + entry.groundMaterial->name);
         strip = made.get<KVT_Skidmarks>();
+        if (look && !miniGame2) strip->markWidth = look->tyreWidth;
     }
 }
 
