@@ -37,7 +37,7 @@ Data terrainNode(const Land& land, const Grid<Paint>& paint) {
 
 Data waterNode(const Land& land, const Landscape::Waters& water) {
     const Vec2 size = water.shore == 0 ? land.area.size() : Vec2{seaReach};
-    return water.node.overlaid(Data::map({{"name", "Water"},
+    return water.node.overlaid(Data::map({{"name", "water"},
                                           {"position", atHeight(land.area.center(), water.level)},
                                           {"Water", Data::map({{"size", size}})}}));
 }

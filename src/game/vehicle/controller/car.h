@@ -126,6 +126,7 @@ public:
     float effectiveSteer() const;
     bool automaticGear() const;
     bool burningNOS() const;
+    std::string gearName() const;  ///< as the dashboard shows it
 
     void StartEngine() { StartEngine(false); }
     void StartEngine(bool instantly);

@@ -43,6 +43,11 @@ void KVT_CarControllerV3::buildGears() {
     orgGearShiftingThreshold_ = gearShiftingThreshold;
 }
 
+std::string KVT_CarControllerV3::gearName() const {
+    if (NGear || changingGear) return "N";
+    return direction < 0 ? "R" : std::to_string(currentGear + 1);
+}
+
 void KVT_CarControllerV3::ChangeGear(int gear) {
     changingGear = true;
     if (settings_->useTelemetry) log().info("Shifted to: {}", gear);

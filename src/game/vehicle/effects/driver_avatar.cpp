@@ -1,6 +1,7 @@
 #include "game/vehicle/effects/driver_avatar.h"
 
 #include "engine/scene/game.h"
+#include "engine/ui/label.h"
 #include "game/vehicle/controller/car.h"
 
 namespace vesk {
@@ -13,12 +14,6 @@ constexpr float handReach = 0.18f;  // m from home, beyond which a hand takes a 
 constexpr float limbRate = 14;      // per second
 
 Vec3 onSide(Vec3 point, float side) { return {point.x * side, point.y, point.z}; }
-
-/// The gear as the dashboard shows it: -1 in reverse, 0 in neutral, then 1 and up.
-int shownGear(const KVT_CarControllerV3& car) {
-    if (car.NGear || car.changingGear) return 0;
-    return car.direction < 0 ? -1 : car.currentGear + 1;
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ void AvatarDriver::onCreate() {
 
 void AvatarDriver::onStart() {
     car_ = node().getInParents<KVT_CarControllerV3>();
-    if (car_) gear_ = shownGear(*car_);
+    if (car_) gearString_ = car_->gearName();
     if (const auto source = node().getInParents<AvatarDriver_KVTReference>())
         source->OnUpdateInput_KVT.connect(*this, [this](float horizontal, float vertical) {
             horizontalInput = horizontal;
@@ -64,8 +59,8 @@ bool AvatarDriver::rides() const { return carNumber == quadNumber; }
 
 void AvatarDriver::watchGear() {
     shiftLeft_ = std::max(shiftLeft_ - dt(), 0.f);
-    const int gear = car_ ? shownGear(*car_) : gear_;
-    if (gear != std::exchange(gear_, gear) && shiftLeft_ == 0) shiftLeft_ = shiftSeconds;
+    const std::string gear = gearText ? gearText->text : car_ ? car_->gearName() : gearString_;
+    if (gear != std::exchange(gearString_, gear) && shiftLeft_ == 0) shiftLeft_ = shiftSeconds;
 }
 
 Vec3 AvatarDriver::onWheel(Vec3 spot) const {

@@ -6,6 +6,7 @@
 namespace vesk {
 
 class KVT_CarControllerV3;
+class Label;
 
 /// On a car: tells its driver figure each frame how the car is being driven.
 class AvatarDriver_KVTReference final : public Component {
@@ -34,6 +35,7 @@ public:
     float lean = 0;            ///< degrees forward
     int carNumber = 0;
     float horizontalInput = 0, verticalInput = 0;
+    Ref<Label> gearText;  ///< the gear it shifts by; with none, its car's
 
     COMPONENT(AvatarDriver, FIELDS(steeringWheel, torso, neck, head, leftArm, rightArm, leftLeg, rightLeg,
                                    handSpots, gasPedal, brakePedal, clutchPedal, shifter, footRest, elbowHint,
@@ -61,7 +63,7 @@ private:
     Hand leftHand_, rightHand_;
     Vec3 rightFoot_;
     float steer_ = 0;
-    int gear_ = 0;
+    std::string gearString_;
     float shiftLeft_ = 0;  // seconds
 };
 
