@@ -12,6 +12,7 @@
 #include "game/career/components.h"
 #include "game/common/components.h"
 #include "game/decor/components.h"
+#include "game/racingkit/components.h"
 #include "game/vehicle/components.h"
 
 namespace vesk {
@@ -43,6 +44,7 @@ std::unique_ptr<Game> assembleGame(Options options) {
     registerCommon(*game);
     registerVehicle(*game);
     registerDecor(*game);
+    registerRacingKit(*game);
     registerCareer(*game);
     return game;
 }

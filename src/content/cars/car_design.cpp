@@ -18,7 +18,9 @@ void addFittings(Mesh& body, const CarDesign& car, Resources& resources) {
         append(body, part, poseMatrix(position));
         append(body, part, mirrorX * poseMatrix(position));
     };
-    const auto onFlank = [&](float z, float drop) { return Vec3{car.side.evaluate(z), car.top.evaluate(z) - drop, z}; };
+    const auto onFlank = [&](float z, float drop) {
+        return Vec3{car.side.evaluate(z), car.top.evaluate(z) - drop, z};
+    };
     addPair(partNamed("cars/mirror", {}, resources), onFlank(car.cabin.base.y - 0.3f, 0));
     for (std::size_t i = 1; i < car.doors.size(); ++i)
         addPair(partNamed("cars/handle", {}, resources), onFlank(car.doors[i] + 0.16f, 0.16f));
@@ -45,7 +47,9 @@ Data wheelAsset(const char* model, const CarDesign::Wheels& wheels, Resources& r
     return wheel;
 }
 
-Data boxBetween(Vec3 low, Vec3 high) { return Data::map({{"center", (low + high) / 2.f}, {"size", high - low}}); }
+Data boxBetween(Vec3 low, Vec3 high) {
+    return Data::map({{"center", (low + high) / 2.f}, {"size", high - low}});
+}
 
 /// What follows from a closed body: its colliders and where things are mounted on it.
 Data measuresOf(const CarDesign& car) {
@@ -53,7 +57,8 @@ Data measuresOf(const CarDesign& car) {
     const float width = car.side.evaluate(0), belt = car.top.evaluate(0), glass = width - 0.2f;
     return Data::map(
         {{"bodyBox", boxBetween({-width, car.bottom.evaluate(0) + 0.1f, tail}, {width, belt, nose})},
-         {"cabinBox", boxBetween({-glass, belt, car.cabin.roof.x}, {glass, car.cabin.height, car.cabin.roof.y + 0.2f})},
+         {"cabinBox",
+          boxBetween({-glass, belt, car.cabin.roof.x}, {glass, car.cabin.height, car.cabin.roof.y + 0.2f})},
          {"hitch", Vec3{0, car.bottom.evaluate(tail), tail - 0.15f}},
          {"driverEye", Vec3{car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}},
          {"passengerEye", Vec3{-car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}}});
@@ -66,7 +71,11 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
     const auto car = read<CarDesign>(node["carDesign"], resources);
     const bool closed = !car.top.points.empty();
     const auto addShapes = [&](Mesh& mesh, const Data& shapes) {
-        if (shapes) append(mesh, buildModel(Data::map({{"shapes", shapes}, {"slot", int{carSlot::plastic}}, {"color", car.trim}}), resources));
+        if (shapes)
+            append(mesh,
+                   buildModel(
+                       Data::map({{"shapes", shapes}, {"slot", int{carSlot::plastic}}, {"color", car.trim}}),
+                       resources));
     };
     Mesh far = buildCarShell(car);
     addShapes(far, car.parts);
@@ -78,7 +87,7 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
     const auto hub = [&](float x, float z) { return Vec3{x * wheels.track, wheels.radius, z * wheels.axle}; };
     const Data made = Data::map({{"body", bodyAsset(std::move(near))},
                                  {"farBody", bodyAsset(std::move(far))},
-                                 {"wheel", wheelAsset("cars/wheel", wheels, resources)},
+                                 {"wheel", wheelAsset(wheels.model.c_str(), wheels, resources)},
                                  {"farWheel", wheelAsset("cars/farWheel", wheels, resources)},
                                  {"tyreWidth", wheels.width},
                                  {"hubFL", hub(-1, 1)},
@@ -87,7 +96,8 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
                                  {"hubRR", hub(1, -1)},
                                  {"wheelView", hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
                                  {"seat", car.seat}});
-    return node.without("carDesign").with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
+    return node.without("carDesign")
+        .with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
 }
 
 }  // namespace vesk

@@ -13,8 +13,9 @@ struct CarDesign {
         float track = 0.8f, axle = 1.3f;  ///< the front right hub's x and z
         float gap = 0.1f;                 ///< between tyre and arch
         float flare = 0.05f;              ///< how far the arches stand out
-        Data style;                       ///< parameters of the wheel's model
-        RECORD(Wheels, FIELDS(radius, width, track, axle, gap, flare, style))
+        std::string model = "cars/wheel";
+        Data style;  ///< parameters of the wheel's model
+        RECORD(Wheels, FIELDS(radius, width, track, axle, gap, flare, model, style))
     };
     struct Cabin {
         Vec2 base, roof;  ///< z of the rear and front ends
@@ -35,8 +36,8 @@ struct CarDesign {
     Vec3 seat;            ///< the driver's hips
     Data parts, details;  ///< shapes; the details are left out far away
 
-    RECORD(CarDesign, FIELDS(wheels, top, bottom, side, cabin, bed, doors, cladding, trim, upholstery, seat, parts,
-                             details))
+    RECORD(CarDesign, FIELDS(wheels, top, bottom, side, cabin, bed, doors, cladding, trim, upholstery, seat,
+                             parts, details))
 };
 
 /// The material slots of a car's body, as `templates/cars/looks/frame` lists them.

@@ -6,6 +6,7 @@ namespace vesk {
 namespace {
 
 constexpr float tightBend = 1 / 55.f;  // curvature from which a bend gets boards
+constexpr float kerbedBend = 1 / 130.f;
 constexpr float boardSeenFrom = 28;
 
 class Marker {
@@ -32,8 +33,19 @@ public:
     }
 
     void fences(Stand& stand) const {
+        join(stand, [&](float along, float side) { return fenced(along, side); });
+    }
+
+    void kerbs(Stand& stand) const {
+        join(stand,
+             [&](float along, float) { return std::abs(track_.route.curvature(along)) >= kerbedBend; });
+    }
+
+private:
+    /// Lays pieces end to end wherever they are wanted.
+    void join(Stand& stand, const auto& wanted) const {
         along(stand, [&](float along, float side) {
-            if (!fenced(along, side)) return;
+            if (!wanted(along, side)) return;
             const auto from = footing(along, side, stand.plant);
             const auto to = footing(along + stand.plant.spacing, side, stand.plant);
             if (from && to)
@@ -42,9 +54,9 @@ public:
         });
     }
 
-private:
     void along(const Stand& stand, const auto& place) const {
-        for (float along = 0; along < track_.route.length() - stand.plant.spacing; along += stand.plant.spacing)
+        const float end = track_.route.length() - (track_.route.closed ? 0 : stand.plant.spacing);
+        for (float along = 0; along < end; along += stand.plant.spacing)
             for (const float side : {-1.f, 1.f}) place(along, side);
     }
 
@@ -85,8 +97,10 @@ std::vector<Stand> markTrack(const CoursePlan& plan, const LaidTrack& track, con
             marker.boards(stand, name == "leftArrows" ? -1 : 1);
         else if (name == "fences")
             marker.fences(stand);
+        else if (name == "kerbs")
+            marker.kerbs(stand);
         else
-            description.fail("the markers are posts, leftArrows, rightArrows and fences");
+            description.fail("the markers are posts, leftArrows, rightArrows, fences and kerbs");
     }
     return stands;
 }

@@ -17,22 +17,35 @@ Data featureNode(const Feature& feature, const LaidTrack& track, const Relief& r
     return node;
 }
 
-/// The line's template, and beside it its points: these outlive a camera rig that is destroyed.
+void addFeatures(Data::List& nodes, const CoursePlan& plan, const LaidTrack& track, const Relief& relief) {
+    std::map<std::string, Data::List> groups;
+    for (const Feature& feature : plan.features)
+        if (feature.node)
+            (feature.group.empty() ? nodes : groups[feature.group])
+                .push_back(featureNode(feature, track, relief));
+    for (auto& [name, members] : groups)
+        nodes.push_back(Data::map({{"name", name}, {"children", Data::list(std::move(members))}}));
+}
+
+/// The line's template and its points. Beside it, they outlive a camera rig that is destroyed.
 void addLine(Data::List& nodes, const std::string& name, const Line& line, const LaidTrack& track) {
-    const float from = track.start - line.lead, length = track.finish - from;
+    const float from = track.start - line.lead,
+                length = track.route.closed ? track.route.length() : track.finish + line.beyond - from;
     const int legs = std::max(1, roundToInt(length / line.spacing));
     Data::List names, points;
     for (int i = 0; i < legs + (track.route.closed ? 0 : 1); ++i) {
         const float along = from + length * static_cast<float>(i) / static_cast<float>(legs);
         names.emplace_back(fmt::format("{}{}", name, i + 1));
         points.push_back(Data::map({{"name", names.back()},
-                                    {"position", track.route.at(along).position + axis::up * line.lift},
+                                    {"position", track.route.beside(along, line.side) + axis::up * line.lift},
                                     {"rotation", Vec3{0, track.route.heading(along), 0}}}));
     }
-    nodes.push_back(Data::map({{"use", line.use},
-                               {"with", Data::map({{"nodes", Data::list(std::move(names))}})},
-                               {"position", points.front()["position"]},
-                               {"rotation", points.front()["rotation"]}}));
+    const Data rig =
+        Data::map({{"use", line.use}, {"with", Data::map({{"nodes", Data::list(std::move(names))}})}});
+    if (line.inside)
+        return nodes.push_back(rig.with("name", name).with("children", Data::list(std::move(points))));
+    nodes.push_back(
+        rig.with("position", points.front()["position"]).with("rotation", points.front()["rotation"]));
     nodes.push_back(Data::map({{"name", name + "Points"}, {"children", Data::list(std::move(points))}}));
 }
 
@@ -72,8 +85,7 @@ Data::List courseNodes(const CoursePlan& plan, const LaidTrack& track, const Rel
                                    {"start", track.start},
                                    {"finish", track.finish}});
     Data::List nodes{Data::map({{"name", "Course"}, {"Course", course}})};
-    for (const Feature& feature : plan.features)
-        if (feature.node) nodes.push_back(featureNode(feature, track, relief));
+    addFeatures(nodes, plan, track, relief);
     if (plan.roadVolume) nodes.push_back(roadNode(plan, track));
     if (plan.bare) return nodes;
     nodes.push_back(plan.components.with("use", plan.level));

@@ -35,13 +35,17 @@ Feature readFeature(Data line, Resources& resources) {
             site = site ? own.overlaid(site) : own;
     }
     if (site) feature.site = read<Site>(site, resources);
-    line = line.without("site");
+    if (line.has("group")) feature.group = line["group"].text();
+    line = line.without("site").without("group");
     if (!line.entries().empty()) feature.node = line;
     return feature;
 }
 
 void readFeatures(CoursePlan& plan, const Data& lists, Resources& resources) {
-    for (const Data& line : lists["features"].items()) plan.features.push_back(readFeature(line, resources));
+    const auto addAll = [&](const Data& line) {
+        for (const Data& copy : repetitions(line)) plan.features.push_back(readFeature(copy, resources));
+    };
+    std::ranges::for_each(lists["features"].items(), addAll);
     for (const Data& star : lists["stars"].items()) {
         const Data base =
             Data::map({{"use", plan.star}, {"name", fmt::format("Star{}", plan.stars.size() + 1)}});
@@ -51,7 +55,7 @@ void readFeatures(CoursePlan& plan, const Data& lists, Resources& resources) {
     }
     if (plan.bare) return;
     for (const auto& [name, line] : lists["objects"].entries())
-        if (line) plan.features.push_back(readFeature(line, resources));
+        if (line) addAll(line);
 }
 
 void check(const CoursePlan& plan, const Data& recipe) {
@@ -77,7 +81,9 @@ void check(const CoursePlan& plan, const Data& recipe) {
 }  // namespace
 
 CoursePlan readPlan(const Data& recipe, Resources& resources) {
-    Data rest = resources.file("settings", "course").overlaid(recipe).placedAt(recipe.place());
+    Data rest = resources.file("settings", "course");
+    if (recipe["mode"]) rest = rest.overlaid(withBase(recipe["mode"], "modes", resources));
+    rest = rest.overlaid(recipe).without("mode").placedAt(recipe.place());
     CoursePlan plan = takeRecord<CoursePlan>(rest, resources);
     check(plan, recipe);
     if (plan.stretches.empty() || plan.stretches.back().to < 1) plan.stretches.emplace_back();

@@ -21,7 +21,8 @@ struct Stretch {
     float left = 0, right = 0;  ///< how far the land beside it stands above the track, or lies below
     Sides fence = Sides::none;
 
-    RECORD(Stretch, FIELDS(to, ground, width, rise, dip, bumps, bumpLength, jump, bank, tilt, left, right, fence))
+    RECORD(Stretch,
+           FIELDS(to, ground, width, rise, dip, bumps, bumpLength, jump, bank, tilt, left, right, fence))
 };
 
 /// A place by the route.
@@ -40,6 +41,7 @@ struct Feature {
     Station station;
     Data node;  ///< its description, short of the pose; nothing where it only shapes the land
     std::optional<Site> site;
+    std::string group;        ///< the node that it goes into, with others of that group
     bool spansTrack = false;  ///< its template has the parameter `trackEdge`: half the width
 };
 
@@ -47,9 +49,12 @@ struct Feature {
 struct Line {
     Data use;  ///< the template that gets their names as its parameter `nodes`
     float spacing = 20, lift = 0;
-    float lead = 0;  ///< metres before the start at which it begins
+    float side = 0;       ///< metres to the right
+    float lead = 0;       ///< metres before the start at which it begins
+    float beyond = 0;     ///< and after the finish at which it ends
+    bool inside = false;  ///< the nodes are the template's children, in place of standing beside it
 
-    RECORD(Line, FIELDS(use, spacing, lift, lead))
+    RECORD(Line, FIELDS(use, spacing, lift, side, lead, beyond, inside))
 };
 
 /// What a level's recipe asks for, over the defaults of `settings/course.yaml`.
@@ -66,8 +71,8 @@ struct CoursePlan {
     std::map<std::string, Data> markers;  ///< each a plant
     Data level, star, road;               ///< templates
 
-    RECORD(CoursePlan, FIELDS(seed, route, loop, runUp, runOff, cell, stretches, bare, roadVolume, lines, markers,
-                              level, star, road))
+    RECORD(CoursePlan, FIELDS(seed, route, loop, runUp, runOff, cell, stretches, bare, roadVolume, lines,
+                              markers, level, star, road))
 
     Landscape landscape;
     std::vector<Station> stars;

@@ -29,4 +29,10 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
     return text;
 }
 
+std::string withThousands(int number) {
+    std::string text = std::to_string(number);
+    for (auto at = std::ssize(text) - 3; at > (number < 0); at -= 3) text.insert(text.begin() + at, ',');
+    return text;
+}
+
 }  // namespace vesk

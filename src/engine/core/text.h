@@ -18,6 +18,8 @@ std::pair<std::string_view, std::string_view> splitOnce(std::string_view text, c
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 
+std::string withThousands(int number);  ///< "12,500"
+
 /// Nothing unless the whole text is a number that fits.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

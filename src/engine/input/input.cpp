@@ -64,6 +64,7 @@ void Input::beginFrame() {
     pressed_ = released_ = {};
     mouseDelta_ = {};
     scroll_ = 0;
+    typed_.clear();
     std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.ended; });
     for (Pointer& pointer : pointers_) pointer = {pointer.id, pointer.position};
 

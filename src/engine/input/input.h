@@ -48,11 +48,14 @@ struct Scroll {
 struct Tilt {
     Vec3 gravity;
 };
+struct Typing {
+    std::string text;
+};
 }  // namespace input_event
 
 using InputEvent = std::variant<input_event::KeyChange, input_event::PadChange, input_event::PadMove,
                                 input_event::PointerChange, input_event::PointerMove, input_event::Scroll,
-                                input_event::Tilt>;
+                                input_event::Tilt, input_event::Typing>;
 
 /// The state of the keyboard, mouse, fingers and gamepads in this frame. All gamepads count as one.
 /// Named axes and buttons are in `settings/input.yaml`.
@@ -84,6 +87,9 @@ public:
     Vec2 mousePosition() const { return mouse_; }
     float scroll() const { return muted ? 0 : scroll_; }
     Vec3 tilt() const { return tilt_; }  ///< gravity in g: x to the screen's right, y to its top
+    std::string_view typed() const {
+        return muted ? std::string_view() : typed_;
+    }  ///< in this frame, as UTF-8
     Source lastSource() const { return lastSource_; }
 
     /// Takes a press for itself: until it is pressed anew, nobody else sees that button down.
@@ -130,6 +136,7 @@ private:
     void apply(input_event::PointerMove event);
     void apply(input_event::Scroll event) { scroll_ += event.notches; }
     void apply(input_event::Tilt event) { tilt_ = event.gravity; }
+    void apply(const input_event::Typing& event) { typed_ += event.text; }
 
     Game& game_;
     Bindings bindings_;
@@ -140,6 +147,7 @@ private:
     Vec2 mouse_{-1}, mouseDelta_;
     float scroll_ = 0;
     Vec3 tilt_;
+    std::string typed_;
     Source lastSource_ = Source::Pointer;
 };
 

@@ -81,6 +81,7 @@ void InputDevices::handle(const SDL_Event& event, Vec2 screen) {
             if (!event.key.repeat)
                 input_.post(KeyChange{keyFor(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
             break;
+        case SDL_TEXTINPUT: input_.post(Typing{event.text.text}); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             input_.post(PointerChange{finger(), touched(), event.type == SDL_FINGERDOWN});

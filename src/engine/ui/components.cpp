@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/model_picture.h"
 #include "engine/ui/reveal.h"
+#include "engine/ui/text_field.h"
 
 namespace vesk {
 
@@ -14,7 +15,7 @@ void registerUi(Game& game) {
     game.registry()
         .add<Canvas, Rect, Stack, GridLayout, CanvasGroup, Mask, Image, ModelPicture, Label, Reveal,
              UiAnimationSettings>();
-    game.registry().add<Button, Toggle, Slider, Dropdown, ScrollView>();
+    game.registry().add<Button, Toggle, Slider, Dropdown, TextField, ScrollView>();
     game.shared<Interface>();
 }
 

@@ -16,7 +16,8 @@ bool Interface::pointsAt(const Node& node) const {
 
 void Interface::handleInput() {
     routePointers();
-    routeKeys();
+    if (typist && !typist->live()) typist = {};
+    if (!typist) routeKeys();
 }
 
 void Interface::draw() {

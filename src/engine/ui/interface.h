@@ -16,6 +16,8 @@ public:
     bool pointsAt(const Node& node) const;  ///< the mouse or the visible focus is on it
     void focusOn(Selectable& control);
 
+    Ref<Selectable> typist;  ///< while it is on screen, the keys are its own
+
 private:
     struct Press {
         PointerEvent event;

@@ -20,15 +20,20 @@ void PlayerControl::onStart() {
     vehicle_ = AnyVehicle(node());
     input_ = scene().find<InputManager>();
     if (!input_) {
-        log().error("No Input Manager Found! Please Create an Input Manager by going to Window/Marrowline/RaceComponents");
+        log().error(
+            "No Input Manager Found! Please Create an Input Manager by going to "
+            "Window/Marrowline/RaceComponents");
         return setEnabled(false);
     }
     autoAcceleration = prefs().getString(kitPref::autoAcceleration) == "True";
-    if (const auto panels = scene().find<MobileControlManager>(); panels && mobile()) panels->UpdateControls(*this);
+    if (const auto panels = scene().find<MobileControlManager>(); panels && mobile())
+        panels->UpdateControls(*this);
 }
 
 void PlayerControl::onUpdate() {
-    DriverCommands commands = mobile() ? input_->screenCommands(mobileSteerType == MobileSteerType::TiltToSteer) : input_->desktopCommands();
+    DriverCommands commands = mobile()
+                                  ? input_->screenCommands(mobileSteerType == MobileSteerType::TiltToSteer)
+                                  : input_->desktopCommands();
     if (const auto race = scene().find<RaceManager>(); race && commands.pause) race->PauseRace();
     if (const auto driver = node().get<OpponentControl>(); driver && driver->enabled()) return;
     if (commands.respawn && dt() > 0) Respawn();
@@ -51,11 +56,13 @@ void MobileControlManager::onCreate() {
 
 void MobileControlManager::UpdateControls(PlayerControl& control) {
     using enum PlayerControl::MobileSteerType;
-    if (const std::string style = prefs().getString(kitPref::mobileControls); style == "Touch" || style == "Tilt") {
+    if (const std::string style = prefs().getString(kitPref::mobileControls);
+        style == "Touch" || style == "Tilt") {
         touchPanel->setActive(style == "Touch");
         tiltPanel->setActive(style == "Tilt");
         control.mobileSteerType = style == "Touch" ? TouchSteer : TiltToSteer;
     }
+    if (gauges) gauges->setLocalPosition(gaugesShift);
     playerControl = control;
     SetMobileUiButtons();
 }
@@ -83,7 +90,8 @@ void MobileControlManager::bind(UIButton& button, InputManager::MobileInput& slo
 void MobileControlManager::click(UIButton::ButtonAction action) const {
     using enum UIButton::ButtonAction;
     if (action == Respawn) playerControl->Respawn();
-    if (const auto camera = scene().find<PlayerCamera>(); camera && action == SwitchCamera) camera->SwitchCameras();
+    if (const auto camera = scene().find<PlayerCamera>(); camera && action == SwitchCamera)
+        camera->SwitchCameras();
     if (const auto screens = scene().find<RaceUI>(); screens && action == Pause) screens->PauseResume();
 }
 

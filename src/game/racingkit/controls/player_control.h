@@ -32,12 +32,14 @@ private:
 class MobileControlManager final : public Component {
 public:
     Ref<Node> touchPanel, tiltPanel;
+    Ref<Node> gauges;  ///< they make room for the pedals
+    Vec3 gaugesShift;
     Ref<PlayerControl> playerControl;
 
     void UpdateControls(PlayerControl& control);
     void SetMobileUiButtons();
 
-    COMPONENT(MobileControlManager, FIELDS(touchPanel, tiltPanel))
+    COMPONENT(MobileControlManager, FIELDS(touchPanel, tiltPanel, gauges, gaugesShift))
 
 private:
     void onCreate() override;

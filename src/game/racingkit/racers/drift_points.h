@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "game/racingkit/racers/any_vehicle.h"
 
 namespace vesk::NOVK {

@@ -202,7 +202,6 @@ private:
     void workClutch();
 
     // driving_aids.cpp
-    void resistRoll(const KVT_WheelCollider& one, const KVT_WheelCollider& other, float stiffness);
     void applyAids();
     void helpSteering();
     void helpTraction();

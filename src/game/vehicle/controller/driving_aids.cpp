@@ -1,34 +1,19 @@
 // What keeps the car upright and pointing where it is steered.
 #include "engine/scene/node.h"
+#include "game/vehicle/controller/anti_roll.h"
 #include "game/vehicle/controller/car.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/vehicle_settings.h"
 
 namespace vesk {
-namespace {
-
-/// The share of its travel by which a wheel hangs down.
-float droopOf(const WheelCollider& wheel) {
-    return wheel.isGrounded() ? 1 - inverseLerp(0, wheel.suspensionDistance, wheel.compression()) : 1;
-}
-
-}  // namespace
-
-void KVT_CarControllerV3::resistRoll(const KVT_WheelCollider& one, const KVT_WheelCollider& other,
-                                     float stiffness) {
-    const WheelCollider &first = one.wheelCollider(), &second = other.wheelCollider();
-    const Vec3 force = node().up() * ((droopOf(first) - droopOf(second)) * stiffness);
-    if (first.isGrounded()) rigid->addForceAtPosition(-force, first.node().position());
-    if (second.isGrounded()) rigid->addForceAtPosition(force, second.node().position());
-}
 
 void KVT_CarControllerV3::applyAids() {
     const KVT_WheelCollider &frontLeft = *FrontLeftWheelCollider, &frontRight = *FrontRightWheelCollider;
     const KVT_WheelCollider &rearLeft = *RearLeftWheelCollider, &rearRight = *RearRightWheelCollider;
-    resistRoll(frontLeft, frontRight, antiRollFrontHorizontal);
-    resistRoll(rearLeft, rearRight, antiRollRearHorizontal);
-    resistRoll(frontLeft, rearLeft, antiRollVertical);
-    resistRoll(frontRight, rearRight, antiRollVertical);
+    resistRoll(*rigid, frontLeft.wheelCollider(), frontRight.wheelCollider(), antiRollFrontHorizontal);
+    resistRoll(*rigid, rearLeft.wheelCollider(), rearRight.wheelCollider(), antiRollRearHorizontal);
+    resistRoll(*rigid, frontLeft.wheelCollider(), rearLeft.wheelCollider(), antiRollVertical);
+    resistRoll(*rigid, frontRight.wheelCollider(), rearRight.wheelCollider(), antiRollVertical);
 
     driftingNow = std::abs(rearRight.slip().y) > 0.25f;
     driftAngle = speed > 10 ? rearRight.slip().y * 0.75f : 0;

@@ -29,6 +29,11 @@ int KVT_Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int 
     return laid_++;
 }
 
+void KVT_Skidmarks::ClearSkidmarks() {
+    mesh = nullptr;
+    joined_ = 0;
+}
+
 void KVT_Skidmarks::join(const Section& from, const Section& to) {
     const auto corner = [&](const Section& section, float side, float along) {
         const Vec3 across = section.across == Vec3{} ? to.across : section.across;

@@ -5,7 +5,7 @@
 namespace vesk {
 
 /// The tracks on one kind of ground: a strip of sections, the newest of which replace the oldest.
-class KVT_Skidmarks final : public MeshRenderer {
+class KVT_Skidmarks : public MeshRenderer {
 public:
     int maxMarks = 600;
     float markWidth = 0.325f;    ///< m
@@ -14,6 +14,7 @@ public:
 
     /// Carries on the track that ends at `lastIndex`, or with -1 starts one. Gives the track's new end.
     int AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex);
+    void ClearSkidmarks();
 
     DERIVED_COMPONENT(KVT_Skidmarks, MeshRenderer, FIELDS(maxMarks, markWidth, groundOffset, minDistance))
 
