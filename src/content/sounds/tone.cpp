@@ -34,9 +34,9 @@ public:
           hz_(fitted((tone.hz > 0 ? tone.hz : note.hz) * tone.ratio * note.shift, tone.firing.size())),
           oscillator_(tone, seed, drone ? samplesIn(note.seconds) : ~0u,
                       drone ? roundToInt(static_cast<float>(hz_ * note.seconds)) : ~0u),
-          low_(tone.lowpass, tone.resonance),
+          low_(tone.lowpass, tone.bandpass > 0 ? noResonance : tone.resonance),
           band_(tone.bandpass, tone.resonance),
-          high_(std::max(tone.highpass * note.shift, deepestBass), 0.7f) {}
+          high_(std::max(tone.highpass * note.shift, deepestBass), noResonance) {}
 
     /// Adds the next samples to `out`, beginning at that time of the note.
     void addTo(std::span<float> out, float from) {

@@ -4,6 +4,8 @@
 
 namespace vesk {
 
+inline constexpr float noResonance = 0.7f;
+
 enum class Wave { sine, triangle, saw, square, noise, string, pulses };
 
 /// One layer of an instrument: a wave, through filters, under an envelope. Curves run over seconds.
@@ -24,7 +26,7 @@ struct Tone {
 
     float drive = 0;                                ///< distortion
     float lowpass = 0, bandpass = 0, highpass = 0;  ///< Hz; 0 is none
-    float resonance = 0.7f;
+    float resonance = noResonance;  ///< of the band pass, or else of the low pass
     Curve sweep;  ///< multiplies the low and band passes' frequencies
 
     float attack = 0.002f;

@@ -43,7 +43,7 @@ void AudioSource::playOneShot(Asset<AudioClip> sound, float volumeScale) {
 }
 
 void AudioSource::begin(Asset<AudioClip> sound, float volumeScale, bool oneShot) {
-    if (!sound || !live()) return;
+    if (!sound || !enabled() || !node().active()) return;
     paused_ = false;
     playing_.push_back({++game().shared<Mixer>().playbacksBegun_, std::move(sound), volumeScale, oneShot});
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/career/audio/button_sounds.h"
+#include "game/career/audio/music_player.h"
 #include "game/career/boot/first_run.h"
 #include "game/career/boot/loading_screen.h"
 #include "game/career/boot/navigation.h"
@@ -15,6 +17,8 @@ namespace vesk {
 
 void registerCareer(Game& game) {
     Registry& registry = game.registry();
+    registry.add<UpDownVolume, UpDownVolume60, musicConstr>();
+    registry.add<UpDownButtons, ButtonClickSound, ButtonClickSoundLevelEnter, ToggleClickSound>();
     registry.add<menuMamag, zagr, loadCanvas>();
     registry.add<LoadLevelAssync, IC, LoadLevelsInput, RestartLevelOnPress, rest59, ScreeOrLanscape>();
     registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();

@@ -46,6 +46,10 @@ void playFinishMusic(Game& game) {
     if (MusicPlayer::find(game)) playMusic(game, game.resources.get<AudioClip>("finish"));
 }
 
+void fadeOutMusic(Game& game) {
+    if (const auto player = MusicPlayer::find(game)) player->DoFade();
+}
+
 void stopMusic(Game& game) {
     if (const auto player = MusicPlayer::find(game)) player->source().stop();
 }

@@ -29,6 +29,7 @@ void fadeMusic(Game& game, float share = 1, float seconds = 1);
 void playMusic(Game& game, Asset<AudioClip> clip, float share = 1, float seconds = 1);
 void playMenuMusic(Game& game, float share = 1);  ///< goes on if it is playing already
 void playFinishMusic(Game& game);
+void fadeOutMusic(Game& game);
 void stopMusic(Game& game);
 
 /// Keeps a source of music silent when the player has turned music off.

@@ -2,9 +2,25 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/decor/baked_light.h"
+#include "game/decor/color_pulses.h"
+#include "game/decor/faders.h"
+#include "game/decor/motions.h"
+#include "game/decor/shakes.h"
+#include "game/decor/stage_lights.h"
+#include "game/decor/surfaces.h"
 
 namespace vesk {
 
-void registerDecor(Game& game) { game.registry().add<>(); }
+void registerDecor(Game& game) {
+    Registry& registry = game.registry();
+    registry.add<ShakeCam, CameraShake, DoShakeTween, enableScr1sec>();
+    registry.add<fader, fader2, fader3, fader4, faderMG2, faderRend, anim60>();
+    registry.add<RotateAround, RotateAroundMenu, RotateAroundStart_Finish, pingpongRotate, ScaleAnim, RandomRotate, Sm60, SmoothFollowCamera>();
+    registry.add<LerpColor, LerpColorObject, LerpColorSpriteRend, doBlendCol, doBlendColShop>();
+    registry.add<ScrollUV, MaterialScrollTexture, ScrollingUVs, ExposureSkybox, MeshRendererScale>();
+    registry.add<Lightmaps, BakedLight, LightmapBase, LightmapTemplate>();
+    registry.add<DiscoBall, DiscoBalls, ProjectorSimpleRotation>();
+}
 
 }  // namespace vesk
