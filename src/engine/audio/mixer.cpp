@@ -33,7 +33,10 @@ Mixer::Mixer(Game& game) : game_(game) {
 
 Mixer::~Mixer() = default;
 
-void Mixer::record() { speakers_ = Speakers::openRecorder(); }
+void Mixer::record() {
+    opening_ = {};
+    speakers_ = Speakers::openRecorder();
+}
 
 Samples Mixer::takeRecording() { return speakers_ ? speakers_->takeRecording() : Samples(); }
 
@@ -67,9 +70,11 @@ void Mixer::addVoices(const AudioSource& source, std::vector<Voice>& voices) con
     if (paused || !source.isPlaying() || source.mute || source.pitch <= 0) return;
     const Vec3 offset = conjugate(earRotation_) * (source.node().position() - earPosition_);
     const float distance = length(offset);
-    const float gain = clamp01(source.volume) * (source.ignoreListenerVolume ? 1 : clamp01(volume)) *
-                       lerp(1, loudnessAt(source, distance), source.spatialBlend);
-    if (!(gain > inaudible)) return;
+    const float carried = (source.ignoreListenerVolume ? 1 : clamp01(volume)) *
+                          lerp(1, loudnessAt(source, distance), source.spatialBlend);
+    const float gain = clamp01(source.volume) * carried;
+    // A loop that is only turned down runs on, so that an engine's layers stay in step.
+    if (!((source.loop ? carried : gain) > inaudible)) return;
 
     // What is right at the ears has no side.
     const float side = offset.x / std::max(distance, 2.f) * clamp01(source.spatialBlend);

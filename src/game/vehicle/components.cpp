@@ -3,16 +3,18 @@
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
 #include "game/vehicle/camera/vehicle_camera.h"
+#include "game/vehicle/controller/car_wheel.h"
+#include "game/vehicle/controller/chassis.h"
+#include "game/vehicle/controller/mud_zones.h"
+#include "game/vehicle/controller/shove.h"
+#include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/controls/dashboard.h"
 #include "game/vehicle/controls/dashboard_button.h"
 #include "game/vehicle/controls/gear_lever.h"
 #include "game/vehicle/controls/touch_controls.h"
-#include "game/vehicle/controller/car_wheel.h"
-#include "game/vehicle/controller/chassis.h"
-#include "game/vehicle/controller/mud_zones.h"
-#include "game/vehicle/controller/vehicle_manager.h"
-#include "game/vehicle/controller/shove.h"
+#include "game/vehicle/effects/car_sounds.h"
 #include "game/vehicle/effects/driver_avatar.h"
+#include "game/vehicle/effects/engine_sound.h"
 #include "game/vehicle/effects/mud_build_up.h"
 #include "game/vehicle/effects/wheel_trail.h"
 
@@ -20,10 +22,15 @@ namespace vesk {
 
 void registerVehicle(Game& game) {
     game.registry().add<KVT_Camera, KVT_HoodCamera, KVT_PassagerCamera, KVT_WheelCamera, KVT_FixedCamera>();
-    game.registry().add<KVT_MobileButtons, KVT_UIController, KVT_UISteeringWheelController, KVT_UIJoystick, KVT_MobileUIDrag, ManualGearShift, ManualGears>();
-    game.registry().add<KVT_UIDashboardDisplay, KVT_DashboardInputs, Needle, GearLabelAvatar, KVT_UIDashboardButton, DestroyCameraButton>();
+    game.registry()
+        .add<KVT_MobileButtons, KVT_UIController, KVT_UISteeringWheelController, KVT_UIJoystick,
+             KVT_MobileUIDrag, ManualGearShift, ManualGears>();
+    game.registry()
+        .add<KVT_UIDashboardDisplay, KVT_DashboardInputs, Needle, GearLabelAvatar, KVT_UIDashboardButton,
+             DestroyCameraButton>();
     game.registry().add<CradodyMaterial, removeDriver, DirtON, DirtONmenu>();
     game.registry().add<AvatarDriver, AvatarDriver_KVTReference>();
+    game.registry().add<EngineSound, CarSounds>();
     game.registry()
         .add<KVT_CarControllerV3, KVT_WheelCollider, KVT_Chassis, KVT_SceneManager, KVT_Recorder, MudeShpere,
              changeGripDamp, addForceTocar, KVT_Skidmarks, KVT_SkidmarksManager, WheelTrail>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/template.h"
 
@@ -20,7 +21,11 @@ struct KVT_GroundMaterials {
         float damp = 1;      ///< N·m of drag on a wheel for each rad/s
         float glubina = 0;   ///< m that a wheel sinks in
         Asset<Template> groundParticles, skidmark;
-        RECORD(GroundMaterialFrictions, FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, glubina, groundParticles, skidmark))
+        Asset<AudioClip> audioClip;
+        float audioVolume = 1;
+        RECORD(GroundMaterialFrictions,
+               FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, glubina,
+                      groundParticles, skidmark, audioClip, audioVolume))
     };
     struct TerrainFrictions {
         Asset<PhysicMaterial> groundMaterial;

@@ -1,5 +1,6 @@
 #include "game/vehicle/controller/mud_zones.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game.h"
 #include "game/vehicle/controller/ground_materials.h"
 #include "game/vehicle/controller/vehicle_manager.h"
@@ -63,7 +64,10 @@ void MudeShpere::onStart() {
 
 void MudeShpere::onDisable() { game().shared<MudVisits>().end(*this, nullptr); }
 
-void MudeShpere::splash() {}
+void MudeShpere::splash() {
+    // Each of a car's colliders reports, and one splash serves them all.
+    if (const auto sound = node().get<AudioSource>(); sound && !sound->isPlaying()) sound->play();
+}
 
 void MudeShpere::onTriggerEnter(Collider& other) {
     splash();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/core/signal.h"
 #include "engine/input/keys.h"
@@ -77,6 +78,10 @@ struct KVT_Settings {
         Xbox_shiftGearDown, Xbox_boostKB, Xbox_changeCameraKB, Xbox_lookBackKB, Xbox_trailerAttachDetach;
     float slowMotionScale = 0.2f;
 
+    // Sounds.
+    std::vector<Asset<AudioClip>> gearShiftingClips, blowoutClip;
+    Asset<AudioClip> reversingClip, windClip, brakeClip, NOSClip, turboClip;
+    bool useSharedAudioSources = true;  ///< a car's tyres have one source between them
     float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1;
     float maxWindSoundVolume = 0.1f, maxBrakeSoundVolume = 0.1f;
 
@@ -101,6 +106,8 @@ struct KVT_Settings {
                   Xbox_highBeamHeadlightsKB, Xbox_indicatorKB, Xbox_hazardIndicatorKB, Xbox_shiftGearUp,
                   Xbox_shiftGearDown, Xbox_boostKB, Xbox_changeCameraKB, Xbox_lookBackKB,
                   Xbox_trailerAttachDetach),
+           FIELDS(gearShiftingClips, blowoutClip, reversingClip, windClip, brakeClip, NOSClip, turboClip,
+                  useSharedAudioSources),
            FIELDS(maxGearShiftingSoundVolume, maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume))
 };
 
