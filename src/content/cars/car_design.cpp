@@ -64,6 +64,14 @@ Data measuresOf(const CarDesign& car) {
          {"passengerEye", Vec3{-car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}}});
 }
 
+/// Those of the arguments that a template has parameters for.
+Data takenBy(const Data& frame, const Data& arguments, Resources& resources) {
+    const Data parameters = resources.file("templates", frame)["params"];
+    Data::Map taken = arguments.entries();
+    std::erase_if(taken, [&](const Data::Entry& entry) { return !parameters.has(entry.key); });
+    return Data::map(std::move(taken));
+}
+
 }  // namespace
 
 Data expandCarDesign(const Data& node, const Expansion& expansion) {
@@ -96,8 +104,8 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
                                  {"hubRR", hub(1, -1)},
                                  {"wheelView", hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
                                  {"seat", car.seat}});
-    return node.without("carDesign")
-        .with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
+    const Data offered = closed ? made.overlaid(measuresOf(car)) : made;
+    return node.without("carDesign").with("with", takenBy(node["use"], offered, resources).overlaid(node["with"]));
 }
 
 }  // namespace vesk
