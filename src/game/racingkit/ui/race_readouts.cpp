@@ -1,4 +1,6 @@
 // What the race's screens say in each frame.
+#include <climits>
+
 #include "engine/core/text.h"
 #include "engine/scene/game.h"
 #include "game/racingkit/race/player_data.h"
@@ -88,6 +90,8 @@ void RaceUI::writeTable(const Ref<Node>& table) const {
     std::vector<Ref<Statistics>> racers;
     if (const auto ranking = scene().find<RankManager>())
         for (const auto& entry : ranking->racerRanks) racers.push_back(entry.racer);
+    // The ranking runs up to half a second ahead of the positions that it has given out.
+    std::ranges::stable_sort(racers, {}, [](const Ref<Statistics>& racer) { return racer ? racer->rank : INT_MAX; });
     // A player beyond the rows takes the last one.
     const auto place = std::ranges::find(racers, player_) - racers.begin();
     if (!rows.empty() && place >= std::ssize(rows) && place < std::ssize(racers)) racers[rows.size() - 1] = player_;
