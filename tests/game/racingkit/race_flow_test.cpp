@@ -12,21 +12,26 @@ namespace vesk::NOVK {
 namespace {
 
 bool logged(const Game& game, std::string_view part) {
-    return std::ranges::any_of(game.log.recent(), [&](const Log::Line& line) { return line.text.find(part) != std::string::npos; });
+    return std::ranges::any_of(
+        game.log.recent(), [&](const Log::Line& line) { return line.text.find(part) != std::string::npos; });
 }
 
 TEST_F(GameTest, ARacingLinePassesItsNodesAndGoesRoundAgain) {
     const auto& line = *spawn(R"({WaypointCircuit: {}, children: [{name: "002", position: [10, 0, 10]},
-        {name: "000"}, {name: "001", position: [0, 0, 10]}, {name: "003", position: [10, 0, 0]}]})").get<WaypointCircuit>();
+        {name: "000"}, {name: "001", position: [0, 0, 10]}, {name: "003", position: [10, 0, 0]}]})")
+                            .get<WaypointCircuit>();
     EXPECT_EQ(line.Length, 40);
-    for (const auto& [along, place] : std::map<float, Vec3>{{0, {}}, {20, {10, 0, 10}}, {40, {}}, {50, {0, 0, 10}}, {-10, {10, 0, 0}}})
+    for (const auto& [along, place] :
+         std::map<float, Vec3>{{0, {}}, {20, {10, 0, 10}}, {40, {}}, {50, {0, 0, 10}}, {-10, {10, 0, 0}}})
         EXPECT_LT(distance(line.GetRoutePosition(along), place), 1e-4f) << along;
 }
 
 TEST_F(GameTest, WithAnEmptyPathAnOpponentDrivesStraightOn) {
     spawn("{position: [0, -0.5, 0], BoxCollider: {size: [400, 1, 400]}}");
     spawn("{RaceManager: {pathContainer: Path}, children: [{name: Path, WaypointCircuit: {}}]}");
-    Node& car = KVT::SpawnKVT(game, "tiguan", {}, fromEuler({0, 90, 0}), {.controllable = true, .engineRunning = true}).node();
+    Node& car = KVT::SpawnKVT(game, "tiguan", {}, fromEuler({0, 90, 0}),
+                              {.controllable = true, .engineRunning = true})
+                    .node();
     driveByComputer(car, AiDifficulty::Hard);
     run(8);
     EXPECT_TRUE(logged(game, "needs two nodes"));
@@ -35,7 +40,8 @@ TEST_F(GameTest, WithAnEmptyPathAnOpponentDrivesStraightOn) {
 }
 
 TEST_F(GameTest, WithNoListOfNamesOpponentsGoByTheirVehicles) {
-    spawn(R"({RaceManager: {playerCar: PlayerVehicles/Hatch, opponentCars: [kitOpponent], spawnpointContainer: Grid, opponentNames: none},
+    spawn(
+        R"({RaceManager: {playerCar: PlayerVehicles/Hatch, opponentCars: [kitOpponent], spawnpointContainer: Grid, opponentNames: none},
               InputManager: {}, children: [{name: Grid, children: [{name: A}, {name: B, position: [5, 0, 0]}]}]})");
     run(0.2f);
     EXPECT_TRUE(logged(game, "Names not found!"));
@@ -101,7 +107,8 @@ TEST(KitRaceFlow, MessagesThatWaitComeNewestFirst) {
     KitRace test({});
     test.start();
     for (const char* info : {"Alpha", "Beta", "Gamma"}) test.screens().ShowRaceInfo(info, 1, {});
-    for (const char* info : {"Alpha", "Gamma", "Beta"}) EXPECT_TRUE(test.runUntil([&] { return test.shows(info); }, 3)) << info;
+    for (const char* info : {"Alpha", "Gamma", "Beta"})
+        EXPECT_TRUE(test.runUntil([&] { return test.shows(info); }, 3)) << info;
 }
 
 TEST_F(GameTest, ARandomTrackIsFoundEvenWhereThereIsOnlyOne) {
@@ -200,7 +207,7 @@ TEST(KitDrifts, AreBankedWithTheirMultiplierOrLostInACrash) {
 
     slide(1);
     test.spawn("{BoxCollider: {size: [8, 4, 1]}}").setPosition(car.position() + car.forward() * 3.5f);
-    test.run(1);
+    slide(0.3f);
     EXPECT_TRUE(test.shows("Drift Failed!"));
     test.run(4);
     EXPECT_NEAR(scorer.totalDriftPoints, 2 * 2600, 20);

@@ -9,7 +9,8 @@ namespace vesk::NOVK {
 namespace {
 
 int knockedOut(KitRace& test) {
-    return static_cast<int>(std::ranges::count_if(test.racers(), [](const auto& racer) { return racer->knockedOut; }));
+    return static_cast<int>(
+        std::ranges::count_if(test.racers(), [](const auto& racer) { return racer->knockedOut; }));
 }
 
 /// The computer drives for the player, against opponents who are wary of any bend of so many degrees.
@@ -61,14 +62,14 @@ void speedTrap(KitRace& test) {
     EXPECT_NEAR(test.player().speedRecord / 6, 125, 50) << "three traps, twice";
     for (const auto& other : test.racers())
         if (other->speedRecord != test.player().speedRecord) {
-            EXPECT_EQ(other->rank < test.player().rank, other->speedRecord > test.player().speedRecord);
+            EXPECT_EQ(other->rank<test.player().rank, other->speedRecord> test.player().speedRecord);
         }
     EXPECT_TRUE(test.shows(fmt::format("You [{} KMH]", test.player().speedRecord)));
 }
 
 void checkpoints(KitRace& test) {
     test.startWithComputerAtTheWheel();
-    Statistics& parked = *test.racers().front();
+    Statistics& parked = *test.racers().at(1);
     AnyVehicle(parked.node()).setControllable(false);
     ASSERT_TRUE(test.runUntil([&] { return parked.knockedOut; }, 30));
     EXPECT_NEAR(parked.totalTimeCounter, test.race.initialCheckpointTime, 0.1f);
@@ -96,10 +97,13 @@ void drift(KitRace& test) {
     const Route& route = *test.scene.find<Course>()->route;
     Node& car = test.player().node();
     const RigidBody& body = *car.get<RigidBody>();
-    const auto hold = [&](Key key, bool down) { test.game.shared<Input>().post(input_event::KeyChange{key, down}); };
+    const auto hold = [&](Key key, bool down) {
+        test.game.shared<Input>().post(input_event::KeyChange{key, down});
+    };
     while (test.race._raceState == RaceState::Racing && test.game.clock.time < 90) {
         const Vec3 aim = route.at(route.nearest(car.position()) + 18).position - car.position();
-        const float error = signedAngle(flat(car.forward()), flat(aim), axis::up) - degrees(body.angularVelocity().y) / 5;
+        const float error =
+            signedAngle(flat(car.forward()), flat(aim), axis::up) - degrees(body.angularVelocity().y) / 5;
         hold(Key::Right, error > 2);
         hold(Key::Left, error < -2);
         hold(Key::Up, length(body.velocity()) < 21);
@@ -109,7 +113,8 @@ void drift(KitRace& test) {
     EXPECT_NEAR(test.player().totalTimeCounter, test.race.driftTimeLimit, 0.1f);
     const float points = car.get<DriftPointController>()->totalDriftPoints;
     EXPECT_GT(points, 0);
-    const int medals = (points >= test.race.goldDriftPoints) + (points >= test.race.silverDriftPoints) + (points >= test.race.bronzeDriftPoints);
+    const int medals = (points >= test.race.goldDriftPoints) + (points >= test.race.silverDriftPoints) +
+                       (points >= test.race.bronzeDriftPoints);
     EXPECT_EQ(test.player().rank, 4 - medals);
     EXPECT_EQ(static_cast<bool>(test.scene.findNamed("BronzeMedal")), medals == 1);
 }
@@ -129,23 +134,30 @@ TEST_P(RaceTypes, RunByTheirOwnRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kit, RaceTypes,
-                         testing::Values(Case{"Circuit", circuit}, Case{"LapKnockout", lapKnockout}, Case{"TimeTrial", timeTrial},
-                                         Case{"SpeedTrap", speedTrap}, Case{"Checkpoints", checkpoints},
-                                         Case{"Elimination", elimination}, Case{"Drift", drift}),
+                         testing::Values(Case{"Circuit", circuit}, Case{"LapKnockout", lapKnockout},
+                                         Case{"TimeTrial", timeTrial}, Case{"SpeedTrap", speedTrap},
+                                         Case{"Checkpoints", checkpoints}, Case{"Elimination", elimination},
+                                         Case{"Drift", drift}),
                          [](const auto& each) { return each.param.type; });
 
 class FullGrid : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(FullGrid, FinishesThreeLaps) {
     const auto [track, seed] = GetParam();
-    KitRace test({.opponents = 15, .laps = 3, .vehicle = "Motorbike", .track = track, .seed = static_cast<std::uint64_t>(seed)});
+    KitRace test({.opponents = 15,
+                  .laps = 3,
+                  .vehicle = "Motorbike",
+                  .track = track,
+                  .seed = static_cast<std::uint64_t>(seed)});
     test.startWithComputerAtTheWheel();
     const auto racers = test.racers();
     ASSERT_EQ(racers.size(), 16u);
-    EXPECT_TRUE(test.runUntil([&] { return std::ranges::all_of(racers, [](const auto& racer) { return racer->lap == 4; }); }, 180));
+    EXPECT_TRUE(test.runUntil(
+        [&] { return std::ranges::all_of(racers, [](const auto& racer) { return racer->lap == 4; }); }, 180));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, FullGrid, testing::Combine(testing::Values("kitCircuit", "kitRally"), testing::Range(1, 11)));
+INSTANTIATE_TEST_SUITE_P(Kit, FullGrid,
+                         testing::Combine(testing::Values("kitCircuit", "kitRally"), testing::Range(1, 11)));
 
 }  // namespace
 }  // namespace vesk::NOVK
