@@ -75,7 +75,9 @@ bool KVT_CarControllerV3::pedalsSwapped() const { return fullyAutomatic() && dir
 
 float KVT_CarControllerV3::effectiveGas() const {
     if (fuelTank <= 0 || fuelInput <= 0 || changingGear || cutGas) return 0;
-    return clamp01(pedalsSwapped() ? brakeInput : gasInput);
+    // Sounds read this between two steps, before the inputs have been checked.
+    const float pedal = pedalsSwapped() ? brakeInput : gasInput;
+    return std::isfinite(pedal) ? clamp01(pedal) : 0;
 }
 
 float KVT_CarControllerV3::effectiveBrake() const {
