@@ -54,7 +54,7 @@ void Player::restart() {
 }
 
 void Player::quit() {
-    beforeFrame = nullptr;
+    driver_.reset();
     game_->close();
     failOnErrors();
     game_.reset();
@@ -66,7 +66,7 @@ void Player::failOnErrors() {
 }
 
 void Player::step(bool draw) {
-    if (beforeFrame) beforeFrame();
+    if (driver_) driver_->drive();
     game_->frame(frameSeconds, draw);
     failOnErrors();
 }
@@ -157,6 +157,12 @@ void Player::setKey(std::string_view name, bool down) {
         input.post(input_event::PadChange{*button, down});
     else
         throw PlayFailure(fmt::format("there is no key '{}'", name));
+}
+
+void Player::drive(bool on) {
+    if (driver_) driver_->letGo();
+    driver_.reset();
+    if (on) driver_.emplace(*game_);
 }
 
 void Player::key(std::string_view name, float seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/assembly.h"
-#include "engine/input/input.h"
+#include "playtest/driver.h"
 
 namespace vesk {
 
@@ -40,8 +40,7 @@ public:
     void setKey(std::string_view name, bool down);
     void key(std::string_view name, float seconds = 0);
 
-    /// Runs before each frame, to hold and release keys.
-    std::function<void()> beforeFrame;
+    void drive(bool on);  ///< leaves the arrow keys to the test driver
 
 private:
     void begin();
@@ -49,6 +48,7 @@ private:
 
     Options options_;
     std::unique_ptr<Game> game_;
+    std::optional<TestDriver> driver_;
 };
 
 }  // namespace vesk

@@ -23,6 +23,7 @@ struct Command {
     void wait() { player.wait(line.number()); }
     void load() { player.load(line.word()); }
     void restart() { player.restart(); }
+    void drive() { player.drive(onOrOff()); }
     void network() { player.game().shared<Device>().forcedReachability = onOrOff(); }
     void print() { fmt::print("{}\n", takeValue(line, player)()); }
     void shot() { player.shot(out / line.word()); }
@@ -103,7 +104,7 @@ struct Command {
             {"pref", &Command::pref},       {"load", &Command::load},       {"call", &Command::call},
             {"set", &Command::set},         {"place", &Command::place},     {"network", &Command::network},
             {"restart", &Command::restart}, {"print", &Command::print},     {"tree", &Command::tree},
-            {"shot", &Command::shot}};
+            {"shot", &Command::shot}, {"drive", &Command::drive}};
         const auto command = commands.find(line.word());
         if (command == commands.end()) throw PlayFailure("unknown command");
         (this->*command->second)();

@@ -10,6 +10,7 @@
 #include "game/career/garage/money_counters.h"
 #include "game/career/garage/showroom.h"
 #include "game/career/garage/upgrades.h"
+#include "game/career/level/components.h"
 #include "game/career/menus/lifetimes.h"
 #include "game/career/menus/screen_helpers.h"
 
@@ -19,6 +20,7 @@ void registerCareer(Game& game) {
     Registry& registry = game.registry();
     registry.add<UpDownVolume, UpDownVolume60, musicConstr>();
     registry.add<UpDownButtons, ButtonClickSound, ButtonClickSoundLevelEnter, ToggleClickSound>();
+    registerLevel(registry);
     registry.add<menuMamag, zagr, loadCanvas>();
     registry.add<LoadLevelAssync, IC, LoadLevelsInput, RestartLevelOnPress, rest59, ScreeOrLanscape>();
     registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();

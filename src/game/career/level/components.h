@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vesk {
+
+class Registry;
+
+void registerLevel(Registry& registry);
+
+}  // namespace vesk

@@ -1,0 +1,72 @@
+#include "game/career/level/pause.h"
+
+#include "engine/input/input.h"
+#include "game/common/level_rules.h"
+#include "game/common/preference_keys.h"
+#include "game/common/scene_change.h"
+#include "game/vehicle/controller/endings.h"
+#include "game/vehicle/controller/vehicle_manager.h"
+
+namespace vesk {
+namespace {
+
+Ref<Node> optionsScreen(const Scene& scene) { return scene.findNamed("CanvasOptions(Clone)"); }
+
+}  // namespace
+
+bool levelPaused(const Scene& scene) { return static_cast<bool>(optionsScreen(scene)); }
+
+void holdForPause(Game& game) {
+    const auto car = game.scene.findTagged<KVT_CarControllerV3>("Player");
+    if (!car || !car->canControl) return;
+    car->canControl = false;
+    game.prefs.setInt(pref::carHeldByPause, 1);
+    stopLevelTimers(game.scene);
+}
+
+void ensureControls(Scene& scene) {
+    if (!scene.find<CarDashboard>()) scene.instantiate("KVTCanvasUPR");
+}
+
+void ButtonSettingsCar::OnPressButtonSettings() {
+    if (levelPaused(scene()) || changingScene(game())) return;
+    holdForPause(game());
+    scene().instantiate("CanvasOptions");
+    node().root().destroy();
+}
+
+void ButtonSettingsCar::OnPressButtonContinue() {
+    if (node().doomed()) return;
+    if (scene().name() == scenes::level(59)) {
+        scene().findNamed("SettingsButton")->send("OnPressPlay");
+    } else if (prefs().getInt(pref::difficultyChanged) == 1) {
+        restartScene(game(), node());
+        prefs().setInt(pref::difficultyChanged, 0);
+        return;
+    } else {
+        resumeDriving();
+    }
+    node().root().destroy();
+}
+
+void ButtonSettingsCar::resumeDriving() {
+    const bool held = prefs().getInt(pref::carHeldByPause) == 1;
+    prefs().setInt(pref::carHeldByPause, 0);
+    if (const auto level = scene().find<LevelRules>(); level && level->ended) return;
+
+    if (const auto car = scene().findTagged<KVT_CarControllerV3>("Player"); car && held) {
+        car->canControl = true;
+        for (const auto& timer : scene().findAll<LevelClock>()) timer->timerState = LevelClock::State::Counting;
+    }
+    ensureControls(scene());
+}
+
+void ButtonSettingsCar::onUpdate() {
+    Input& input = game().shared<Input>();
+    const Ref<Node> options = optionsScreen(scene());
+    if (!input.pressed("Pause") || (options && !node().isWithin(*options))) return;
+    input.consume("Pause");
+    options ? OnPressButtonContinue() : OnPressButtonSettings();
+}
+
+}  // namespace vesk

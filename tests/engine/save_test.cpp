@@ -1,0 +1,115 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "game/common/balance.h"
+#include "playtest/scratch_folder.h"
+#include "support/game_test.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Save : public testing::Test {
+protected:
+    /// Runs `work` in a process of its own, which the test may kill or starve.
+    static pid_t inChild(const std::function<int()>& work) {
+        const pid_t child = fork();
+        if (child == 0) _exit(work());
+        return child;
+    }
+
+    static int exitCodeOf(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void storeMoney(int money) const {
+        Preferences prefs(folder);
+        prefs.setInt(pref::money, money);
+        prefs.commit();
+    }
+
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path();
+};
+
+TEST_F(Save, AKilledProcessLeavesEachFrameWhollyThereOrWhollyAbsent) {
+    constexpr int keys = 20;
+    Random random;
+    int latest = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int lifetime = random.range(200, 6000);
+        const pid_t child = inChild([&] {
+            Preferences prefs(folder);
+            signal(SIGALRM, [](int) { raise(SIGKILL); });
+            ualarm(lifetime, 0);
+            for (int frame = prefs.getInt("key0") + 1;; ++frame) {
+                for (int key = 0; key < keys; ++key) prefs.setInt(fmt::format("key{}", key), frame);
+                prefs.commit();
+            }
+            return 0;
+        });
+        ASSERT_EQ(exitCodeOf(child), -1);
+
+        Preferences prefs(folder);
+        ASSERT_EQ(prefs.takeProblem(), std::nullopt);
+        ASSERT_GE(prefs.getInt("key0"), latest);
+        latest = prefs.getInt("key0");
+        for (int key = 1; key < keys; ++key) ASSERT_EQ(prefs.getInt(fmt::format("key{}", key)), latest);
+    }
+    EXPECT_GT(latest, 0) << "no frame was ever stored, so nothing was tested";
+}
+
+TEST_F(Save, ADamagedOneIsKeptAsideAndThePlayerIsTold) {
+    std::ofstream(folder / "save.db") << std::string(5000, 'x');
+    Options options = TestGame::options();
+    options.saveFolder = folder;
+    TestGame test(options);
+    test.game.loadSceneNow("loadscene");
+    ASSERT_TRUE(test.runUntil([&] { return test.scene.name() == "menu"; }, 5));
+
+    EXPECT_TRUE(test.scene.findNamed("CanvasSaveProblem(Clone)"));
+    EXPECT_EQ(fs::file_size(folder / "save-damaged-1.db"), 5000u);
+    EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
+}
+
+TEST_F(Save, OnAFullDiskTheGameGoesOnFromMemoryAndTheOldSaveStaysWhole) {
+    storeMoney(500);
+    const pid_t child = inChild([&] {
+        const rlimit noRoom{0, 0};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        alarm(20);
+        Preferences prefs(folder);
+        do {
+            prefs.setInt(pref::money, 900);
+            prefs.commit();
+        } while (!prefs.takeProblem());
+        return prefs.getInt(pref::money) == 900 ? 0 : 1;
+    });
+    EXPECT_EQ(exitCodeOf(child), 0);
+    EXPECT_EQ(Preferences(folder).getInt(pref::money), 500);
+}
+
+TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
+    const Preferences first(folder);
+    EXPECT_THAT([&] { Preferences second(folder); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(Save, BalancesNeitherWrapNorFallBelowZero) {
+    storeMoney(INT_MAX - 5);
+    Preferences prefs(folder);
+    pay(prefs, Currency::Money, 100);
+    pay(prefs, Currency::RP, -100);
+    EXPECT_EQ(balance(prefs, Currency::Money), INT_MAX);
+    EXPECT_EQ(balance(prefs, Currency::RP), 0);
+}
+
+}  // namespace
+}  // namespace vesk

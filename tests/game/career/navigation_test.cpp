@@ -1,0 +1,44 @@
+#include "game/career/boot/navigation.h"
+
+#include "engine/platform/device.h"
+#include "game/common/preference_keys.h"
+#include "support/game_test.h"
+
+namespace vesk {
+namespace {
+
+using Navigation = GameTest;
+
+TEST_F(Navigation, AStoredNameThatIsNoSceneIsAnErrorAndLeadsToTheMenu) {
+    for (const char* name : {"nowhere", "../scenes/loadscene", ""}) {
+        game.loadSceneNow("widgets");
+        changeScene(game, name);
+        EXPECT_TRUE(runUntil([&] { return scene.name() == "menu"; }, 5));
+        EXPECT_THAT(game.log.takeErrors(), testing::ElementsAre(testing::HasSubstr("no scene")));
+    }
+}
+
+TEST_F(Navigation, OnlyTheFirstOfTwoButtonsChangesTheScene) {
+    spawn("LoadLevelAssync: {}").get<LoadLevelAssync>()->LoadGarage();
+    spawn("LoadLevelAssync: {}").get<LoadLevelAssync>()->LoadShop();
+    EXPECT_EQ(game.prefs.getString(pref::sceneToLoad), "garage");
+    EXPECT_EQ(scene.findAll<LoadingScreen>().size(), 1u);
+}
+
+TEST_F(Navigation, TheMiniGamesStayShutWithoutANetwork) {
+    game.shared<Device>().forcedReachability = false;
+    Node& button = spawn("{LoadLevelAssync: {}, IC: {}}");
+    step();
+    button.get<LoadLevelAssync>()->LoadMiniGame3();
+    EXPECT_TRUE(scene.findNamed("CanvasIC(Clone)"));
+    EXPECT_FALSE(changingScene(game));
+}
+
+TEST(SceneNames, OnlyLevelsBelowTheLastHaveANextOne) {
+    EXPECT_EQ(levelAfter("level7"), 8);
+    EXPECT_EQ(levelAfter("level100"), 101);
+    for (const char* name : {"level101", "levels", "miniGame3", "level07"}) EXPECT_EQ(levelAfter(name), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+
+#include "engine/input/input.h"
+#include "engine/scene/game.h"
+#include "game/vehicle/controller/car.h"
+#include "playtest/driving_line.h"
+
+namespace vesk {
+
+/// Takes the player's car along the level's route. It looks at the world and presses the arrow keys, no more.
+class TestDriver {
+public:
+    explicit TestDriver(Game& game) : game_(game), input_(game.shared<Input>()) {}
+
+    void drive();  ///< before each frame
+    void letGo();
+
+private:
+    bool takeSeat();
+    void dodge();
+    bool wayIsClear(float dodge) const;
+    float steeringWanted() const;
+    void steer(float wanted);
+    void workPedals();
+    bool backingOut();
+    void press(Key key, bool down);
+
+    Game& game_;
+    Input& input_;
+    Ref<KVT_CarControllerV3> car_;
+    std::optional<DrivingLine> line_;
+    std::set<Key> down_;
+    float along_ = 0;                   // m of the route
+    float dodge_ = 0;                   // m right of the line, to pass what stands on it
+    float stuckFor_ = 0, backFor_ = 0;  // seconds
+};
+
+}  // namespace vesk
