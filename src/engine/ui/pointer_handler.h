@@ -29,7 +29,7 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
     virtual void onScroll(float /*notches*/) {}
-    /// The focus is on or below this node, and has nowhere to go in that direction.
+    /// The focus is on this node's screen, and has nowhere to go in that direction.
     virtual void onFocusBlocked(glm::ivec2 /*direction*/) {}
 
 protected:

@@ -98,7 +98,9 @@ void Interface::pressWithKey(Node& node) {
 }
 
 void Interface::focusBlocked(Node& from, glm::ivec2 direction) {
-    tell(nearestWith<DragHandler>(from), &DragHandler::onFocusBlocked, direction);
+    from.root().visit([&](Node& each) {
+        if (each.active()) tell(each, &DragHandler::onFocusBlocked, direction);
+    });
 }
 
 }  // namespace vesk

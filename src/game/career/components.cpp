@@ -7,12 +7,9 @@
 #include "game/career/boot/first_run.h"
 #include "game/career/boot/loading_screen.h"
 #include "game/career/boot/navigation.h"
-#include "game/career/garage/money_counters.h"
-#include "game/career/garage/showroom.h"
-#include "game/career/garage/upgrades.h"
+#include "game/career/garage/components.h"
 #include "game/career/level/components.h"
-#include "game/career/menus/lifetimes.h"
-#include "game/career/menus/screen_helpers.h"
+#include "game/career/menus/components.h"
 
 namespace vesk {
 
@@ -23,9 +20,8 @@ void registerCareer(Game& game) {
     registerLevel(registry);
     registry.add<menuMamag, zagr, loadCanvas>();
     registry.add<LoadLevelAssync, IC, LoadLevelsInput, RestartLevelOnPress, rest59, ScreeOrLanscape>();
-    registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();
-    registry.add<CanvasHelper, fonScale, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
-    registry.add<KVT_CarSelectionExample, UpdateUpgrade, rpmoneyStart, MoneyAnimShop, DisableRewards>();
+    registerMenus(registry);
+    registerGarage(registry);
 }
 
 }  // namespace vesk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vesk {
+
+class Registry;
+
+void registerGarage(Registry& registry);
+
+}  // namespace vesk

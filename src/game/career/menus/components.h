@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vesk {
+
+class Registry;
+
+void registerMenus(Registry& registry);
+
+}  // namespace vesk

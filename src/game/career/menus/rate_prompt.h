@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/preferences.h"
+#include "engine/scene/component.h"
+#include "game/common/preference_keys.h"
+
+namespace vesk {
+
+/// Remembers that the player was asked for a rating, and whether to ask again.
+class RatePrompt final : public Component {
+public:
+    enum Answer { NotAsked, Asked, Never };
+
+    void NeverAgain() { prefs().setInt(pref::ratePrompt, Never); }
+
+    COMPONENT(RatePrompt, OPERATIONS(NeverAgain))
+
+private:
+    void onStart() override {
+        if (prefs().getInt(pref::ratePrompt) == NotAsked) prefs().setInt(pref::ratePrompt, Asked);
+    }
+};
+
+}  // namespace vesk
