@@ -27,14 +27,15 @@ void removeIntroCamera(Scene& scene) {
 bool IntroFlight::awaitPress() {
     if (locked || !game().shared<Input>().anyPressed()) return false;
     GameManager::of(scene())->setEnabled(true);
-    if (prompt) prompt->setActive(false);
+    for (const Ref<Node>& shown : {prompt, banner})
+        if (shown) shown->setActive(false);
     return true;
 }
 
 void camFly::onStart() {
     scene().instantiate("Canvas_Fader");
     playMusic(game(), resources().get<AudioClip>("Fly"));
-    scene().instantiate("CanvasLevelName");
+    banner = scene().instantiate("CanvasLevelName");
     cameraT->getOrAdd<fly2>();
     node().setPosition(PathNode.front()->position() + axis::up * 2.f);
     after(0.1f, [this] { takeOff(); });
@@ -49,7 +50,8 @@ void camFly::takeOff() {
     }
     path.waypoints.front() = node().position();
     path.waypoints.back() = PathNode.back()->position() + Vec3(0, 2, 1);
-    followPath(*this, node(), std::move(path), {.seconds = length / speedC, .ease = ease, .loops = Timing::forever});
+    followPath(*this, node(), std::move(path),
+               {.seconds = length / speedC, .ease = ease, .loops = Timing::forever});
 }
 
 void camFly::MyCallback(int waypointIndex) {

@@ -13,12 +13,12 @@ void removeIntroCamera(Scene& scene);
 class IntroFlight : public Component {
 public:
     std::vector<Ref<Node>> PathNode;
-    bool locked = false;  ///< keys do not end it
-    Ref<Node> prompt;     ///< asks for the key
+    bool locked = false;       ///< keys do not end it
+    Ref<Node> prompt, banner;  ///< they ask for the key and name the level
 
     virtual void land() {}  ///< just before its camera is removed
 
-    COMPONENT(IntroFlight, FIELDS(PathNode, locked, prompt))
+    COMPONENT(IntroFlight, FIELDS(PathNode, locked, prompt, banner))
 
 protected:
     bool awaitPress();  ///< true in the frame of one
@@ -38,7 +38,8 @@ public:
     void MyCallback(int waypointIndex);
     void land() override;
 
-    DERIVED_COMPONENT(camFly, IntroFlight, FIELDS(zRotate, speedC, visota, cameraT, ease, numberOnlyInt, startRotate))
+    DERIVED_COMPONENT(camFly, IntroFlight,
+                      FIELDS(zRotate, speedC, visota, cameraT, ease, numberOnlyInt, startRotate))
 
 private:
     void onStart() override;
