@@ -4,7 +4,10 @@
 namespace vesk {
 namespace {
 
-using AllData = GameTest;
+class AllData : public testing::Test, public TestGame {
+protected:
+    AllData() : TestGame(defaultOptions()) {}
+};
 
 TEST_F(AllData, EveryAssetAndTemplateCanBeMade) {
     for (const auto& make : game.resources.everyAsset()) try {
