@@ -64,13 +64,15 @@ private:
     }
     KVT_CarControllerV3& enter(int carNumber, const Level& level) {
         game.loadSceneNow(level.name);
+        scene.findTagged("tempCamera")->setActive(false);  // or a key would call up the car picker
         const Course& course = *scene.find<Course>();
         return spawnCar(carNumber, course.route->at(course.start).position + axis::up * 0.3f,
                         lookRotation(course.route->direction(course.start)));
     }
     KVT_CarControllerV3& spawnCar(int carNumber, Vec3 position, Quat rotation) {
-        auto& spawned = KVT::SpawnKVT(game, game.shared<KVT_Vehicles>().vehicles.at(carNumber - 1), position, rotation,
-                                      {.asPlayer = true, .controllable = true, .engineRunning = true});
+        auto& spawned =
+            KVT::SpawnKVT(game, game.shared<KVT_Vehicles>().vehicles.at(carNumber - 1), position, rotation,
+                          {.asPlayer = true, .controllable = true, .engineRunning = true});
         spawned.node().setTag("Player");
         return spawned;
     }

@@ -89,8 +89,12 @@ Ref<Node> KVT_Camera::carrierOf(Mode mode) const {
 }
 
 bool KVT_Camera::offers(Mode mode) const {
-    const std::array<bool, cycleLength> wanted{true, useHoodCameraMode, usePassagerCameraMode, useWheelCameraMode,
-                                               useFixedCameraMode, useCinematicCameraMode};
+    const std::array<bool, cycleLength> wanted{true,
+                                               useHoodCameraMode,
+                                               usePassagerCameraMode,
+                                               useWheelCameraMode,
+                                               useFixedCameraMode,
+                                               useCinematicCameraMode};
     return wanted[static_cast<int>(mode)] && (followsFreely(mode) || carrierOf(mode));
 }
 
@@ -116,7 +120,8 @@ void KVT_Camera::SwitchInterior(bool inside) {
 }
 
 void KVT_Camera::resetView() {
-    const bool glides = followsFreely(std::exchange(lastCameraMode_, cameraMode)) && followsFreely(cameraMode);
+    const bool glides =
+        followsFreely(std::exchange(lastCameraMode_, cameraMode)) && followsFreely(cameraMode);
     glideFrom_ = glides ? std::optional(Pose{node().position(), node().rotation()}) : std::nullopt;
     circleYaw_ = node().eulerAngles().y;
     currentRotation_ = glides ? angleAxis(circleYaw_, axis::up) : followed_->node().rotation();
@@ -151,7 +156,8 @@ void KVT_Camera::onUpdate() {
     readKeys();
     playerSpeed = lerp(playerSpeed, playerCar->speed, 5 * dt());
     index_ = moveTowards(index_, 0, 5 * dt());
-    thisCam->fieldOfView = lerp(thisCam->fieldOfView, std::max(targetFieldOfView, leastFieldOfView), 5 * dt());
+    thisCam->fieldOfView =
+        lerp(thisCam->fieldOfView, std::max(targetFieldOfView, leastFieldOfView), 5 * dt());
 }
 
 void KVT_Camera::readKeys() {
@@ -161,13 +167,16 @@ void KVT_Camera::readKeys() {
     if (keys.controllerType == Controller::Keyboard) {
         if (input.pressed(keys.changeCameraKB)) ChangeCamera();
         // The cursor is free, so the mouse looks around only while it drags over the scenery.
-        const bool dragging = input.held(Key::MouseLeft) || input.held(Key::MouseRight);
-        if ((!dragging && input.scroll() == 0) || game().shared<Interface>().covers(input.mousePosition())) return;
+        const bool dragging =
+            (input.held(Key::MouseLeft) || input.held(Key::MouseRight)) && !input.anyPressed();
+        if ((!dragging && input.scroll() == 0) || game().shared<Interface>().covers(input.mousePosition()))
+            return;
         if (dragging) turn = Vec2{input.axis(keys.mouseXInput), input.axis(keys.mouseYInput)} * 0.02f;
         if (input.scroll() != 0) Zoom(input.scroll());
     } else if (keys.controllerType == Controller::XBox360One) {
         if (input.pressed(keys.Xbox_changeCameraKB)) ChangeCamera();
-        turn = Vec2{input.axis(keys.Xbox_mouseXInput), input.axis(keys.Xbox_mouseYInput)} * 0.6f * clock().unscaledDt;
+        turn = Vec2{input.axis(keys.Xbox_mouseXInput), input.axis(keys.Xbox_mouseYInput)} * 0.6f *
+               clock().unscaledDt;
     }
     orbitX += turn.x * orbitXSpeed;
     orbitY -= turn.y * orbitYSpeed;
@@ -196,7 +205,8 @@ void KVT_Camera::onLateUpdate() {
 void KVT_Camera::runOpening() {
     const Input& input = game().shared<Input>();
     if (startingCamera) {
-        if (alwaysCinema || input.pointers().empty() || input.pointers().front().ended) cameraMode = Mode::CINEMATIC;
+        if (alwaysCinema || input.pointers().empty() || input.pointers().front().ended)
+            cameraMode = Mode::CINEMATIC;
         if (alwaysCinema) return;
         if (scene().find<LevelRules>() && !scene().find<CarDashboard>()) scene().instantiate("KVTCanvasUPR");
         startingCamera = false;
