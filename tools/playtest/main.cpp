@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "app/shared_options.h"
+#include "game/common/scene_change.h"
+#include "playtest/career.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/script.h"
 
@@ -17,18 +19,31 @@ int main(int argc, char** argv) {
     command.add_option_function<std::string>(
         "--data", [&](const std::string& folder) { options.dataFolders.emplace_back(folder); },
         "More data, laid over the game's");
-    command.add_option("SCRIPT", script, "A play script, or - for standard input")->required();
+    std::vector<int> levels;
+    CLI::App& what = *command.add_option_group("What to play")->require_option(1);
+    what.add_option("SCRIPT", script, "A play script, or - for standard input");
+    what.add_option("--career", levels, "Play the career, and report on the levels from FIRST to LAST")
+        ->expected(0, 2)
+        ->default_str("1")
+        ->check(CLI::Range(1, levelCount))
+        ->type_name("[FIRST LAST]");
     CLI11_PARSE(command, argc, argv);
 
     try {
         const ScratchFolder scratch;
         if (options.saveFolder.empty()) options.saveFolder = scratch.path();
         options.cacheFolder = scratch.path() / "cache";
-        std::ifstream file(script);
-        if (script != "-" && !file) throw PlayFailure("cannot read " + script);
         Player player(options);
-        playScript(player, script == "-" ? std::cin : file, script, out);
+        bool passed = true;
+        if (levels.empty()) {
+            std::ifstream file(script);
+            if (script != "-" && !file) throw PlayFailure("cannot read " + script);
+            playScript(player, script == "-" ? std::cin : file, script, out);
+        } else {
+            passed = playCareer(player, levels.front(), levels.size() == 2 ? levels.back() : levelCount);
+        }
         player.quit();
+        return passed ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cout << failure.what() << std::endl;
         return 1;

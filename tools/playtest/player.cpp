@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_map.h"
 
@@ -109,6 +110,11 @@ Node& Player::find(std::string_view query) {
     if (found.empty())
         throw PlayFailure(fmt::format("there is no active node '{}' in {}", query, game_->scene.name()));
     return *found.front();
+}
+
+bool Player::canTap(std::string_view query) {
+    if (!sees(query)) return false;
+    return std::ranges::count(ScreenMap(game_->scene).usableControls(), find(query).get<Selectable>()) > 0;
 }
 
 std::vector<std::string> Player::visibleTexts() {

@@ -29,6 +29,8 @@ public:
     /// Active nodes by name ("(Clone)" may be left off), path `A/B`, `tag:Player` or `with:Timer`.
     std::vector<Ref<Node>> findAll(std::string_view query);
     Node& find(std::string_view query);
+    bool sees(std::string_view query) { return !findAll(query).empty(); }
+    bool canTap(std::string_view query);  ///< the first match is a control that nothing hides or covers
     std::vector<std::string> visibleTexts();
 
     Vec2 pixelAt(Vec2 share);

@@ -1,0 +1,87 @@
+#include "game/career/garage/upgrades.h"
+#include "game/career/level/finish_lines.h"
+#include "game/career/level/result_screen.h"
+#include "game/career/level/timer.h"
+#include "game/common/balance.h"
+#include "playtest/driver.h"
+#include "support/game_test.h"
+
+namespace vesk {
+namespace {
+
+class Level : public GameTest {
+protected:
+    Level() { game.loadSceneNow("menu"); }
+
+    GameManager& open(const std::string& name) {
+        game.loadSceneNow(name);
+        step();
+        return *GameManager::of(scene);
+    }
+
+    double secondsToWin(const std::string& name) {
+        GameManager& level = open(name);
+        level.SpawnPcar("1");
+        TestDriver driver(game);
+        const double start = game.clock.time;
+        for (int frame = 0; frame < 120 * 60 && !level.ended; ++frame) {
+            driver.drive();
+            step();
+        }
+        driver.letGo();
+        EXPECT_TRUE(scene.find<FinishEnter>()->finished);
+        return game.clock.time - start;
+    }
+};
+
+TEST_F(Level, ThePayHalvesWithEachReplayAndThenStops) {
+    GameManager& level = open("level1");
+    level.MoneyForLevel = 1001;
+    level.RPForLevel = 50;
+    for (const auto& [text, total] : {std::pair{"+ $1001", 1001},
+                                      {"+ $500", 1501},
+                                      {"+ $250", 1751},
+                                      {"+ $125", 1876},
+                                      {"+ $ 0", 1876}}) {
+        Node& result = scene.instantiate("CanvasFinish");
+        step();
+        EXPECT_EQ(result.getInChildren<finishMoneyRP>()->labelMoney->text, text);
+        EXPECT_EQ(balance(game.prefs, Currency::Money), total);
+        EXPECT_EQ(balance(game.prefs, Currency::RP), 50);
+    }
+}
+
+TEST_F(Level, AWorseRunLowersNeitherTheStarsNorAHardRecord) {
+    game.prefs.setInt(pref::levelStars(2), 2);
+    game.prefs.setString(pref::levelDifficulty(2), "Hard");
+    open("level2").CheckCheckpoints();
+    scene.find<FinishEnter>()->SetLevC();
+    EXPECT_EQ(game.prefs.getInt(pref::levelStars(2)), 2);
+    EXPECT_EQ(game.prefs.getString(pref::levelDifficulty(2)), "Hard");
+    EXPECT_EQ(game.prefs.getInt(pref::levelOpen(3)), 1);
+}
+
+TEST_F(Level, ANumberThatIsNoCarSpawnsNothing) {
+    GameManager& level = open("level1");
+    for (const char* number : {"0", "10", "car"}) level.SpawnPcar(number);
+    EXPECT_EQ(game.log.takeErrors().size(), 3u);
+    EXPECT_FALSE(scene.find<KVT_CarControllerV3>());
+}
+
+TEST_F(Level, OneEngineUpgradeShowsOnTheStopwatch) {
+    const double stock = secondsToWin("level4");
+    storeUpgrade(game.prefs, CarPart::Engine, 1, 1);
+    EXPECT_LT(secondsToWin("level4"), stock - 1);
+}
+
+TEST(Timer, ShowsThePartsThatItIsAskedFor) {
+    Timer timer;
+    EXPECT_EQ(timer.FormatSeconds(75.5f), "00:01:15.500");
+    timer.timerFormat.hours = timer.timerFormat.milliseconds = timer.leadingZero.minutes = false;
+    EXPECT_EQ(timer.FormatSeconds(307), "5:07");
+    timer.timerType = Timer::TimerType::CountUpInfinite;
+    EXPECT_EQ(timer.FormatSeconds(90061.25f), "001:01:01:.01.250");
+}
+
+}  // namespace
+}  // namespace vesk

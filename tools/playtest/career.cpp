@@ -1,0 +1,156 @@
+#include "playtest/career.h"
+
+#include "engine/ui/controls.h"
+#include "game/career/level/level_manager.h"
+#include "game/common/balance.h"
+#include "game/common/scene_change.h"
+#include "playtest/shopper.h"
+
+namespace vesk {
+namespace {
+
+constexpr int mostTries = 3;
+constexpr float longestLevel = 300;  // seconds
+constexpr std::array carsByMerit{8, 7, 6, 4, 5, 3, 2, 1, 9};
+constexpr std::array winScreens{"CanvasFinish", "UIRootEndLevelRaceDRAG"};
+
+struct Attempt {
+    int car = 0, stars = 0;
+    bool won = false;
+    float seconds = 0;
+    int limit = 0;
+};
+
+class CareerPlayer {
+public:
+    explicit CareerPlayer(Player& player) : player_(player), shopper_(player) {}
+
+    void chooseNormal() {
+        awaitScene(scenes::menu);
+        tapAndSettle("ButtonSettings");
+        tapAndSettle("Difficulty/Toggle2");
+        player_.key("escape");
+    }
+
+    /// Gives whether it was won, and leaves the result on screen.
+    bool play(int level, bool report) {
+        enter(level);
+        Attempt attempt = drive();
+        int tries = 1;
+        for (; !attempt.won && tries < mostTries; ++tries) {
+            player_.key("r");
+            awaitScene(scenes::level(level));
+            attempt = drive();
+        }
+        if (report || !attempt.won) print(level, attempt, tries);
+        return attempt.won;
+    }
+
+private:
+    Game& game() { return player_.game(); }
+
+    void tapAndSettle(std::string_view button) {
+        player_.tap(button);
+        player_.wait(0.5f);
+    }
+
+    void awaitScene(const std::string& name) {
+        if (!player_.waitUntil([&] { return game().scene.name() == name && !changingScene(game()); }, 10))
+            throw PlayFailure(fmt::format("expected to reach {}, but is in {}", name, game().scene.name()));
+        player_.wait(1.2f);
+    }
+
+    void tapInto(std::string_view button, const std::string& scene) {
+        player_.tap(button);
+        awaitScene(scene);
+    }
+
+    void enter(int level) {
+        if (game().scene.name() != scenes::menu) {
+            const bool onward =
+                player_.sees("ButtonNext") && player_.find("ButtonNext").get<Button>()->interactable;
+            if (onward && !shopper_.worthAVisit()) return tapInto("ButtonNext", scenes::level(level));
+            tapInto("ButtonBack", scenes::levels);
+            tapInto("ButtonBack", scenes::menu);
+            tapInto("ButtonGarage", scenes::garage);
+            shopper_.buyWhatItCan();
+            tapInto("ButtonBack", scenes::menu);
+        }
+        tapInto("ButtonPlay", scenes::levels);
+        for (const Ref<Node>& button : player_.findAll("with:LevelEnter"))
+            if (button->name() == std::to_string(level)) player_.press(player_.pixelOn(*button), 0);
+        awaitScene(scenes::level(level));
+    }
+
+    int pickCar() {
+        player_.press(player_.pixelAt({0.5f, 0.02f}), 0);
+        player_.wait(1.4f);
+        for (const int car : carsByMerit)
+            if (const std::string button = fmt::format("Cars/{}", car);
+                player_.find(button).get<Button>()->interactable) {
+                player_.tap(button);
+                return car;
+            }
+        throw PlayFailure(fmt::format("{} allows none of the cars owned", game().scene.name()));
+    }
+
+    /// Closes whatever has come up over the level: an advertisement, or the request for a rating.
+    void closePopups() {
+        if (player_.canTap("ButtonClose")) tapAndSettle("ButtonClose");
+    }
+
+    Attempt drive() {
+        Attempt attempt{.car = pickCar()};
+        const Ref<GameManager> level = GameManager::of(game().scene);
+        const auto over = [&] { return !level || level->ended; };
+        player_.wait(0.4f);
+        closePopups();
+        player_.drive(true);
+        player_.waitUntil([&] { return over() || level->canStartNow; }, longestLevel);
+        const double start = game().clock.time;
+        player_.waitUntil(over, longestLevel);
+        attempt.seconds = static_cast<float>(game().clock.time - start);
+        player_.drive(false);
+        if (!level) return attempt;
+
+        attempt.limit = level->seconds;
+        attempt.stars = level->stars();
+        player_.wait(2.5f);
+        for (int second = 0; second < 15 && !player_.canTap("ButtonBack") && !player_.canTap("ButtonRestart");
+             ++second) {
+            player_.wait(1);
+            closePopups();
+        }
+        player_.wait(0.5f);
+        attempt.won =
+            std::ranges::any_of(winScreens, [&](const char* screen) { return player_.sees(screen); });
+        return attempt;
+    }
+
+    void print(int level, const Attempt& attempt, int tries) {
+        fmt::print("level {}: car {}, {} at try {}, {:.0f} s{}, {} stars, ${}, {} RP\n", level, attempt.car,
+                   attempt.won ? "won" : "lost", tries, attempt.seconds,
+                   attempt.limit > 0 ? fmt::format(" of {}", attempt.limit) : "", attempt.stars,
+                   balance(game().prefs, Currency::Money), balance(game().prefs, Currency::RP));
+        std::fflush(stdout);
+    }
+
+    Player& player_;
+    Shopper shopper_;
+};
+
+}  // namespace
+
+bool playCareer(Player& player, int first, int last) {
+    CareerPlayer career(player);
+    career.chooseNormal();
+    int won = 0;
+    for (int level = 1; level <= last && player.game().hasScene(scenes::level(level)); ++level) {
+        if (!career.play(level, level >= first)) break;
+        won += level >= first;
+    }
+    fmt::print("career: {} of {} levels won\n", won, last - first + 1);
+    return won == last - first + 1;
+}
+
+}  // namespace vesk
