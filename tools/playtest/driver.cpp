@@ -2,11 +2,14 @@
 
 #include "engine/physics/physics.h"
 #include "game/common/level_rules.h"
+#include "game/racingkit/racers/statistics.h"
+#include "game/racingkit/vehicles/kit_vehicle.h"
+#include "game/vehicle/controller/car.h"
 
 namespace vesk {
 namespace {
 
-constexpr float cornering = 4.6f, corneringWithTrailer = 3;  // m/s²
+constexpr float cornering = 4.6f, corneringWithTrailer = 3, corneringInKit = 13;  // m/s²
 constexpr float wheelbase = 2.7f;                            // m
 constexpr float halfWidth = 1.2f;                            // m, with some room
 
@@ -14,7 +17,7 @@ constexpr float halfWidth = 1.2f;                            // m, with some roo
 
 void TestDriver::drive() {
     if (!takeSeat()) return letGo();
-    along_ = line_->route().nearest(car_->rigid->position(), along_, 10);
+    along_ = line_->route().nearest(car_.body->position(), along_, 10);
     if (game_.clock.frame % 10 == 0) dodge();
     if (backingOut()) {
         steer(-sign(steeringWanted()));
@@ -33,14 +36,19 @@ void TestDriver::letGo() {
 /// Whether there is a car to drive now. Under an end screen the arrows would move the focus.
 bool TestDriver::takeSeat() {
     const Ref<LevelRules> level = game_.scene.find<LevelRules>();
-    if (!car_) {
+    if (!car_.body) {
         const Ref<Course> course = game_.scene.find<Course>();
-        if (!course || !(car_ = game_.scene.findTagged<KVT_CarControllerV3>("Player"))) return false;
-        line_.emplace(*course, level && level->enablePricep ? corneringWithTrailer : cornering);
-        along_ = course->route->nearest(car_->rigid->position());
+        const Ref<Node> player = game_.scene.findTagged("Player");
+        if (!course || !player || !(car_ = NOVK::AnyVehicle(*player)).body) return false;
+        line_.emplace(*course, car_.kit ? corneringInKit : level && level->enablePricep ? corneringWithTrailer : cornering);
+        along_ = course->route->nearest(car_.body->position());
         dodge_ = stuckFor_ = backFor_ = 0;
     }
-    return car_->canControl && !(level && level->ended);
+    if (car_.kit) {
+        const auto& racer = *car_.kit->node().get<NOVK::Statistics>();
+        return car_.kit->controllable && !racer.finishedRace && !racer.knockedOut;
+    }
+    return car_.career && car_.career->canControl && !(level && level->ended);
 }
 
 void TestDriver::dodge() {
@@ -59,13 +67,13 @@ bool TestDriver::wayIsClear(float dodge) const {
         if (collider->geometry().terrain || collider->node().layer == layerNamed(game_.resources, "Ground")) return false;
         const Ref<RigidBody> body = collider->attachedBody();
         if (!body || body->isKinematic) return true;
-        return body->mass > 150 && dot(body->velocity() - car_->rigid->velocity(), car_->node().forward()) < -1;
+        return body->mass > 150 && dot(body->velocity() - car_.body->velocity(), car_.body->node().forward()) < -1;
     };
-    const float sight = 8 + 1.3f * length(car_->rigid->velocity());
+    const float sight = 8 + 1.3f * length(car_.body->velocity());
     for (float ahead = 2; ahead < sight; ahead += 1.5f) {
         const float along = along_ + ahead;
         const Vec3 place = line_->route().beside(along, line_->side(along) + dodge) + axis::up * (halfWidth + 0.3f);
-        if (std::ranges::any_of(game_.shared<Physics>().overlapSphere(place, halfWidth, {.ignore = &car_->node()}), inTheWay))
+        if (std::ranges::any_of(game_.shared<Physics>().overlapSphere(place, halfWidth, {.ignore = &car_.body->node()}), inTheWay))
             return false;
     }
     return true;
@@ -73,12 +81,12 @@ bool TestDriver::wayIsClear(float dodge) const {
 
 /// The share of the lock that would bring the car, on an arc, to a point a little further along the line.
 float TestDriver::steeringWanted() const {
-    const float ahead = along_ + 4.5f + 0.42f * length(car_->rigid->velocity());
-    const Vec3 way = flat(line_->route().beside(ahead, line_->side(ahead) + dodge_) - car_->rigid->position());
-    const float error = signedAngle(flat(car_->node().forward()), way, axis::up);
+    const float ahead = along_ + 4.5f + 0.42f * length(car_.body->velocity());
+    const Vec3 way = flat(line_->route().beside(ahead, line_->side(ahead) + dodge_) - car_.body->position());
+    const float error = signedAngle(flat(car_.body->node().forward()), way, axis::up);
     if (std::abs(error) > 60) return sign(error);
     const float angle = degrees(std::atan(2 * wheelbase * std::sin(radians(error)) / length(way)));
-    return 1.4f * angle / car_->steerAngle;
+    return 1.4f * angle / (car_.kit ? car_.kit->maxSteerAngle / 2 : car_.career->steerAngle);
 }
 
 /// A key gives full lock or nothing, so less is had by tapping it.
@@ -89,7 +97,7 @@ void TestDriver::steer(float wanted) {
 }
 
 void TestDriver::workPedals() {
-    const float speed = car_->rigid->localVelocity().z, wanted = line_->speed(along_ + 0.25f * speed);
+    const float speed = car_.body->localVelocity().z, wanted = line_->speed(along_ + 0.25f * speed);
     press(Key::Up, speed < wanted);
     press(Key::Down, speed > wanted + 1);
 }
@@ -98,7 +106,7 @@ bool TestDriver::backingOut() {
     const float dt = game_.clock.dt;
     if (backFor_ > 0) return (backFor_ -= dt) > 0;
     const Ref<LevelRules> level = game_.scene.find<LevelRules>();
-    const bool stuck = length(flat(car_->rigid->velocity())) < 0.4f && !(level && level->tugOfWar);
+    const bool stuck = length(flat(car_.body->velocity())) < 0.4f && !(level && level->tugOfWar);
     stuckFor_ = stuck ? stuckFor_ + dt : 0;
     if (stuckFor_ > 2) {
         backFor_ = 2.5f;

@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/game.h"
-#include "game/vehicle/controller/car.h"
+#include "game/racingkit/racers/any_vehicle.h"
 #include "playtest/driving_line.h"
 
 namespace vesk {
@@ -29,7 +29,7 @@ private:
 
     Game& game_;
     Input& input_;
-    Ref<KVT_CarControllerV3> car_;
+    NOVK::AnyVehicle car_;
     std::optional<DrivingLine> line_;
     std::set<Key> down_;
     float along_ = 0;                   // m of the route

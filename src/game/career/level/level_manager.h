@@ -66,6 +66,7 @@ private:
     // spawning.cpp
     void spawnCamera();
     void spawnPlayer(int number);
+    void spawnRival(int playersCar);
     KVT_CarControllerV3& spawnOpponent(int playersCar, int model);
     int opponentModel(int playersCar) const { return useNewDriver ? OpponentNumber : playersCar - 1; }
     Sequence StartSvetofor();

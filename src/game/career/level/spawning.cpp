@@ -3,6 +3,7 @@
 #include "game/career/level/intro_flight.h"
 #include "game/career/level/level_manager.h"
 #include "game/decor/shakes.h"
+#include "game/racingkit/racers/opponent.h"
 #include "game/vehicle/controller/spawn.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/effects/car_look.h"
@@ -31,6 +32,7 @@ void GameManager::SpawnPcar(std::string number) {
     if (!tugOfWar) spawnCamera();
     scene().instantiate("Canvas_Fader");
     spawnPlayer(car);
+    if (race && !canStartNow) spawnRival(car);
     if (const Ref<CarCamera> camera = scene().find<CarCamera>()) camera->SetTarget(*spawnedVehicle);
 
     if (!canStartNow) start(StartSvetofor());
@@ -62,6 +64,12 @@ KVT_CarControllerV3& GameManager::spawnOpponent(int playersCar, int model) {
     opponent.useDamage = false;
     spawnedVehicleOpp = opponent;
     return opponent;
+}
+
+void GameManager::spawnRival(int playersCar) {
+    const int model = useRandomDriver ? random().range(0, carCount) : opponentModel(playersCar);
+    const bool easy = game().shared<KVT_Settings>().urovenSl == KVT_Settings::UrovenSl::Easy;
+    NOVK::driveByComputer(spawnOpponent(playersCar, model).node(), easy ? NOVK::AiDifficulty::Meduim : NOVK::AiDifficulty::Hard);
 }
 
 Sequence GameManager::StartSvetofor() {
