@@ -2,6 +2,7 @@
 
 #include "app/assembly.h"
 #include "bench/measure.h"
+#include "engine/render/display.h"
 #include "game/racingkit/race/player_data.h"
 #include "game/racingkit/race/race_manager.h"
 #include "game/racingkit/racers/statistics.h"
@@ -11,6 +12,7 @@ namespace vesk::bench {
 double kitRaceFrame(int racers, bool drawn) {
     constexpr int lapSeconds = 40;
     const auto game = assembleGame(defaultOptions());
+    if (drawn) game->shared<Display>().open();
     game->prefs.setInt(NOVK::kitPref::opponents, racers - 1);
     game->loadSceneNow("kitCircuit");
     game->frame(1 / 60.f, drawn);

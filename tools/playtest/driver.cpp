@@ -9,9 +9,9 @@
 namespace vesk {
 namespace {
 
-constexpr float cornering = 4.6f, corneringWithTrailer = 3, corneringInKit = 13;  // m/s²
-constexpr float wheelbase = 2.7f;                            // m
-constexpr float halfWidth = 1.2f;                            // m, with some room
+constexpr float cornering = 4.6f, corneringWithTrailer = 3, corneringInKit = 16;  // m/s²
+constexpr float wheelbase = 2.7f;                                                 // m
+constexpr float halfWidth = 1.2f;                                                 // m, with some room
 
 }  // namespace
 
@@ -40,7 +40,9 @@ bool TestDriver::takeSeat() {
         const Ref<Course> course = game_.scene.find<Course>();
         const Ref<Node> player = game_.scene.findTagged("Player");
         if (!course || !player || !(car_ = NOVK::AnyVehicle(*player)).body) return false;
-        line_.emplace(*course, car_.kit ? corneringInKit : level && level->enablePricep ? corneringWithTrailer : cornering);
+        line_.emplace(*course, car_.kit                       ? corneringInKit
+                               : level && level->enablePricep ? corneringWithTrailer
+                                                              : cornering);
         along_ = course->route->nearest(car_.body->position());
         dodge_ = stuckFor_ = backFor_ = 0;
     }
@@ -54,7 +56,8 @@ bool TestDriver::takeSeat() {
 void TestDriver::dodge() {
     const float room = line_->route().at(along_ + 10).width / 2;
     std::vector<float> choices{0, dodge_};
-    for (float step = 1; step < 2 * room; step += 1) choices.insert(choices.end(), {dodge_ + step, dodge_ - step});
+    for (float step = 1; step < 2 * room; step += 1)
+        choices.insert(choices.end(), {dodge_ + step, dodge_ - step});
     for (const float choice : choices)
         if ((choice == 0 || std::abs(line_->side(along_ + 10) + choice) < room) && wayIsClear(choice)) {
             dodge_ = choice;
@@ -64,16 +67,21 @@ void TestDriver::dodge() {
 
 bool TestDriver::wayIsClear(float dodge) const {
     const auto inTheWay = [&](const Ref<Collider>& collider) {
-        if (collider->geometry().terrain || collider->node().layer == layerNamed(game_.resources, "Ground")) return false;
+        if (collider->geometry().terrain || collider->node().layer == layerNamed(game_.resources, "Ground"))
+            return false;
         const Ref<RigidBody> body = collider->attachedBody();
         if (!body || body->isKinematic) return true;
-        return body->mass > 150 && dot(body->velocity() - car_.body->velocity(), car_.body->node().forward()) < -1;
+        return body->mass > 150 &&
+               dot(body->velocity() - car_.body->velocity(), car_.body->node().forward()) < -1;
     };
     const float sight = 8 + 1.3f * length(car_.body->velocity());
     for (float ahead = 2; ahead < sight; ahead += 1.5f) {
         const float along = along_ + ahead;
-        const Vec3 place = line_->route().beside(along, line_->side(along) + dodge) + axis::up * (halfWidth + 0.3f);
-        if (std::ranges::any_of(game_.shared<Physics>().overlapSphere(place, halfWidth, {.ignore = &car_.body->node()}), inTheWay))
+        const Vec3 place =
+            line_->route().beside(along, line_->side(along) + dodge) + axis::up * (halfWidth + 0.3f);
+        if (std::ranges::any_of(
+                game_.shared<Physics>().overlapSphere(place, halfWidth, {.ignore = &car_.body->node()}),
+                inTheWay))
             return false;
     }
     return true;

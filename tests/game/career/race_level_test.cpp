@@ -29,12 +29,13 @@ TEST_P(RaceLevels, TheOpponentFinishesByItselfWhateverTheSeed) {
         level.SpawnPcar("1");
         EXPECT_TRUE(runUntil([&] { return level.ended; }, 150)) << "seed " << seed;
         const Course& course = *scene.find<Course>();
-        EXPECT_NEAR(course.route->nearest(level.spawnedVehicleOpp->node().position()), course.finish, 8) << "seed " << seed;
-        printf("T %.1f\n", game.clock.sinceSceneStart());
+        EXPECT_NEAR(course.route->nearest(level.spawnedVehicleOpp->node().position()), course.finish, 8)
+            << "seed " << seed;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Career, RaceLevels, testing::ValuesIn(raceLevels()), [](const auto& each) { return each.param; });
+INSTANTIATE_TEST_SUITE_P(Career, RaceLevels, testing::ValuesIn(raceLevels()),
+                         [](const auto& each) { return each.param; });
 
 }  // namespace
 }  // namespace vesk
