@@ -4,6 +4,7 @@
 #include "game/common/music.h"
 #include "game/common/rewards.h"
 #include "game/common/scene_change.h"
+#include "game/common/tags.h"
 #include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/vehicle_settings.h"
 
@@ -26,9 +27,7 @@ void recordFinish(Game& game, Record last) {
         prefs.setString(difficulty, std::string(enumName(game.shared<KVT_Settings>().urovenSl)));
 }
 
-bool belongsTo(const Collider& collider, std::string_view tag) { return collider.node().root().tag() == tag; }
-
-bool isCar(const Collider& collider) { return belongsTo(collider, "Player") || belongsTo(collider, "Opponent"); }
+bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(collider, "Opponent"); }
 
 bool claimEnding(const Scene& scene) { return GameManager::of(scene)->claimEnding(); }
 
@@ -39,7 +38,7 @@ void playSoundOf(const Node& node) {
 }  // namespace
 
 void FinishEnter::onTriggerEnter(Collider& other) {
-    if (isCar(other) && claimEnding(scene())) start(finish(belongsTo(other, "Player")));
+    if (isCar(other) && claimEnding(scene())) start(finish(isPlayers(other)));
 }
 
 void FinishEnter::Hack(int stars) {
@@ -87,7 +86,7 @@ void FinishEnterCarChase::SetLevC() {
 }
 
 void FinishTyaga::onTriggerEnter(Collider& other) {
-    if (isCar(other) && claimEnding(scene())) start(finish(belongsTo(other, "Player")));
+    if (isCar(other) && claimEnding(scene())) start(finish(isPlayers(other)));
 }
 
 Sequence FinishTyaga::finish(bool won) {
@@ -108,7 +107,7 @@ Sequence FinishTyaga::finish(bool won) {
 
 void checkCollider::onTriggerEnter(Collider& other) {
     // Several of a car's colliders may come in at the same step.
-    if (belongsTo(other, "Player") && node().get<Collider>()->enabled()) start(collect());
+    if (isPlayers(other) && node().get<Collider>()->enabled()) start(collect());
 }
 
 Sequence checkCollider::collect() {
@@ -149,7 +148,7 @@ void TriggerRoadOff::onLateUpdate() {
 }
 
 void RestartLev::onTriggerEnter(Collider& other) {
-    if (belongsTo(other, "Player") && !changingScene(game())) game().loadScene(scene().name());
+    if (isPlayers(other) && !changingScene(game())) game().loadScene(scene().name());
 }
 
 void ChangeStartFinish::onTriggerEnter(Collider&) {
