@@ -16,6 +16,13 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 
+find_path(VESK_RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(VESK_RECAST Recast REQUIRED)
+find_library(VESK_DETOUR Detour REQUIRED)
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${VESK_RECAST_HEADERS})
+target_link_libraries(recast INTERFACE ${VESK_RECAST} ${VESK_DETOUR})
+
 file(GLOB_RECURSE roboto /usr/share/fonts/Roboto*.ttf /usr/local/share/fonts/Roboto*.ttf)
 list(TRANSFORM roboto REPLACE "/[^/]*$" "")
 list(REMOVE_DUPLICATES roboto)

@@ -6,6 +6,7 @@
 #include "engine/animation/components.h"
 #include "engine/audio/components.h"
 #include "engine/input/components.h"
+#include "engine/navigation/components.h"
 #include "engine/physics/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
@@ -38,6 +39,7 @@ std::unique_ptr<Game> assembleGame(Options options) {
     registerAudio(*game);
     registerRender(*game);
     registerPhysics(*game);
+    registerNavigation(*game);
     registerAnimation(*game);
     registerUi(*game);
     registerContent(*game);

@@ -24,6 +24,7 @@ inline constexpr auto money = "PlayerMoney";
 inline constexpr auto rp = "PlayerRP";
 inline constexpr auto shortfall = "nnmm";
 inline constexpr auto ratePrompt = "FirstShow";  ///< 0 not yet shown, 1 shown, 2 never again
+inline constexpr auto damagePercent = "stamina";
 inline constexpr auto spinAttempts = "pop";
 inline constexpr auto selectedVehicle = "SelectedKVTVehicle";
 

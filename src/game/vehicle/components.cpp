@@ -3,6 +3,13 @@
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
 #include "game/vehicle/camera/vehicle_camera.h"
+#include "game/vehicle/camera/wreck_camera.h"
+#include "game/vehicle/driver/computer_driver.h"
+#include "game/vehicle/effects/dents.h"
+#include "game/vehicle/rope/ropes.h"
+#include "game/vehicle/rope/trailer.h"
+#include "game/vehicle/water/drowning.h"
+#include "game/vehicle/water/shallows.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/controller/mud_zones.h"
@@ -21,6 +28,10 @@
 namespace vesk {
 
 void registerVehicle(Game& game) {
+    game.registry().add<KVT_AICarController, KVT_AIWaypointsContainer, KVT_AIBrakeZone>();
+    game.registry().add<RopeScript, RopeScriptPricep, KVT_TruckTrailer, KVT_TrailerAttachPoint>();
+    game.registry().add<waterEnter, waterEnterLev31, waterEnterTerrain, Toplenie, WaterVolni, WaterShadowAnim>();
+    game.registry().add<Dents, damage, Thrown, KVT_CameraWaterEnter>();
     game.registry().add<KVT_Camera, KVT_HoodCamera, KVT_PassagerCamera, KVT_WheelCamera, KVT_FixedCamera>();
     game.registry()
         .add<KVT_MobileButtons, KVT_UIController, KVT_UISteeringWheelController, KVT_UIJoystick,

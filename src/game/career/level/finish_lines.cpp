@@ -102,7 +102,9 @@ Sequence FinishTyaga::finish(bool won) {
             car->brakeInput = 1;
         }
     scene().instantiate(won ? "UIRootEndLevelRaceDRAG" : "CanvasLost");
-    if (won) recordFinish(game(), Record::Unlock);
+    if (!won) co_return;
+    onWon(node());
+    recordFinish(game(), Record::Unlock);
 }
 
 void checkCollider::onTriggerEnter(Collider& other) {

@@ -33,7 +33,9 @@ public:
 /// A line that wins the tug of war for whoever is pulled or driven over it.
 class FinishTyaga final : public Component {
 public:
-    COMPONENT(FinishTyaga)
+    Action onWon;  ///< it keeps no stars itself, so a level that needs them binds a plain finish here
+
+    COMPONENT(FinishTyaga, FIELDS(onWon))
 
 private:
     void onTriggerEnter(Collider& other) override;

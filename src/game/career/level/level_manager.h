@@ -25,6 +25,8 @@ public:
     bool useNewDriver = false, useRandomDriver = false;
     int OpponentNumber = 1;  ///< the car's number less one
 
+    Asset<Template> pricep;  ///< the trailer
+
     // The goal and its reward.
     int seconds = 0;
     int MoneyForLevel = 0, RPForLevel = 0;
@@ -53,7 +55,7 @@ public:
                       FIELDS(StartGarNow, Tutorial, tempDriverOnline, CarEnable, ComDown, useShakeCamera, onSpawned,
                              useNewDriver, useRandomDriver, OpponentNumber, seconds, MoneyForLevel, RPForLevel,
                              checkpoint1, checkpoint2, checkpoint3, Nature),
-                      FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
+                      FIELDS(pricep), FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
                              glubinaDirt, dampDirt, hardSandGrip, glubinahardSandGrip, damphardSandGrip,
                              hardSandDarkGrip, damphardSandDarkGrip),
                       OPERATIONS(SpawnPcar, CheckCheckpoints, AS))
@@ -71,6 +73,11 @@ private:
     int opponentModel(int playersCar) const { return useNewDriver ? OpponentNumber : playersCar - 1; }
     Sequence StartSvetofor();
     Sequence StartTimer(float delay);
+    // towing_and_chasing.cpp
+    void spawnPursuer(int playersCar);
+    void spawnTugOpponent(int playersCar);
+    Sequence tuneTug();
+    Sequence Priceps();
 };
 
 /// Shows the car picker a second after the start, in a scene that has no intro.

@@ -35,6 +35,9 @@ void GameManager::SpawnPcar(std::string number) {
     if (race && !canStartNow) spawnRival(car);
     if (const Ref<CarCamera> camera = scene().find<CarCamera>()) camera->SetTarget(*spawnedVehicle);
 
+    if (chaseCar && !canStartNow) spawnPursuer(car);
+    if (tugOfWar && !canStartNow) spawnTugOpponent(car);
+    if (enablePricep) start(Priceps());
     if (!canStartNow) start(StartSvetofor());
     if (useTimer) start(StartTimer(1));
     onSpawned(node());
@@ -50,7 +53,7 @@ void GameManager::spawnPlayer(int number) {
                                    SpawnPoint->position() - startingGap(number), SpawnPoint->rotation(),
                                    {.asPlayer = true, .controllable = canStartNow, .engineRunning = true});
     spawnedVehicle->node().setTag("Player");
-    spawnedVehicle->isCarChase = true;
+    spawnedVehicle->isCarChase = chaseCar;
     if (ComDown) spawnedVehicle->COM->setLocalPosition(spawnedVehicle->COM->localPosition() - axis::up * 0.2f);
 }
 

@@ -135,10 +135,7 @@ Sequence Timer::timeOver() {
 }
 
 void Timer::freezeCars() {
-    for (const auto& car : scene().findAll<KVT_CarControllerV3>()) {
-        car->KillEngine();
-        car->rigid->isKinematic = true;
-    }
+    vesk::freezeCars(scene());
     removeControls(scene());
     finished = true;
 }

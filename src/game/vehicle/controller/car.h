@@ -3,6 +3,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/signal.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/layers.h"
 
 namespace vesk {
 
@@ -116,6 +117,9 @@ public:
     float minimumCollisionForce = 1;  ///< m/s
     float povrezdenie = 0;            ///< the damage taken
     float stamina = 0;                ///< the damage that it can take
+    LayerMask damageFilter;
+    float resetTime = 0;  ///< seconds spent rolled over
+    bool exploded = false;
 
     Signal<> onEngineStarting, onGearChanging;
 
@@ -138,6 +142,7 @@ public:
     void GearShiftUp();
     void GearShiftDown();
     void DetachTrailer();
+    Sequence VZR(bool takeCamera);  ///< it blows up, once
 
     void onCollisionEnter(const Collision& collision) override;
 
@@ -168,9 +173,9 @@ public:
                      steerHelperAngularVelStrength, tractionHelperStrength, angularDragHelperStrength,
                      counterSteeringFactor),
               FIELDS(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsOn, useDamage, isCarChase,
-                     minimumCollisionForce, povrezdenie, stamina),
+                     minimumCollisionForce, povrezdenie, stamina, damageFilter, resetTime, exploded),
               OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, SetCanControl, ChangeGear, GearShiftUp,
-                         GearShiftDown, DetachTrailer))
+                         GearShiftDown, DetachTrailer, VZR))
 
 private:
     // car.cpp
@@ -208,6 +213,15 @@ private:
 
     // damage.cpp
     void updateDamage();
+    void throwSparks(Vec3 point);
+    void takeDamage(const Collision& collision);
+    void playCrash(const Collision& collision);
+
+    // explosion.cpp
+    bool isPlayers() const;
+    void blowUp();
+    void throwDriver(Vec3 position);
+    Sequence CarChaseEnd();
 
     const KVT_Settings* settings_ = nullptr;
     Quat orgSteeringWheelRot_;

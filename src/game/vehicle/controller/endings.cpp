@@ -24,6 +24,13 @@ void circleCamera(Scene& scene) {
     if (const Ref<Node> camera = scene.findTagged("PlayerCamera")) camera->send("SetToCinematic");
 }
 
+void freezeCars(Scene& scene) {
+    for (const auto& car : scene.findAll<KVT_CarControllerV3>()) {
+        car->KillEngine();
+        car->rigid->isKinematic = true;
+    }
+}
+
 void stopLevelTimers(Scene& scene) {
     for (const auto& timer : scene.findAll<LevelClock>()) timer->timerState = LevelClock::State::Disabled;
 }

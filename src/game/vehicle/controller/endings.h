@@ -11,6 +11,8 @@ void killPlayerEngine(Game& game);
 void holdPlayerCar(Game& game);
 /// Sets the player's camera circling the car.
 void circleCamera(Scene& scene);
+/// Stops every car dead where it is.
+void freezeCars(Scene& scene);
 void stopLevelTimers(Scene& scene);
 
 }  // namespace vesk

@@ -12,6 +12,7 @@ constexpr float fullTurbo = 30;
 }  // namespace
 
 void KVT_CarControllerV3::StartEngine(bool instantly) {
+    if (exploded) return;
     if (instantly) {
         engineRunning = true;
         fuelInput = 1;

@@ -3,10 +3,12 @@
 #include <map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/core/signal.h"
 #include "engine/input/keys.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/scene/template.h"
 
 namespace vesk {
 
@@ -85,6 +87,10 @@ struct KVT_Settings {
     float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1;
     float maxWindSoundVolume = 0.1f, maxBrakeSoundVolume = 0.1f;
 
+    Asset<Template> contactParticles;
+    std::vector<Asset<AudioClip>> crashClips;  ///< five grounds, then any number for the rest
+    Asset<AudioClip> explosionClip;
+
     Signal<> OnMainControllerChanged, OnBehaviorChanged;
 
     const BehaviorType* selectedBehavior() const;  ///< none unless `overrideBehavior` is on
@@ -108,6 +114,7 @@ struct KVT_Settings {
                   Xbox_trailerAttachDetach),
            FIELDS(gearShiftingClips, blowoutClip, reversingClip, windClip, brakeClip, NOSClip, turboClip,
                   useSharedAudioSources),
+           FIELDS(contactParticles, crashClips, explosionClip),
            FIELDS(maxGearShiftingSoundVolume, maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume))
 };
 

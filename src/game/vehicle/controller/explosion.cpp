@@ -1,0 +1,87 @@
+// The end of a car: the blast, the fire, and in a chase the lost level.
+#include "game/common/level_rules.h"
+#include "game/common/music.h"
+#include "game/vehicle/camera/wreck_camera.h"
+#include "game/vehicle/controller/car_wheel.h"
+#include "game/vehicle/controller/endings.h"
+#include "game/vehicle/controller/vehicle_manager.h"
+#include "game/vehicle/controller/vehicle_settings.h"
+#include "game/vehicle/effects/car_look.h"
+
+namespace vesk {
+namespace {
+
+constexpr float blastForce = 200000, blastTorque = 190000;  // for one step
+
+void showGaugesOnly(Scene& scene) {
+    if (const auto dashboard = scene.find<CarDashboard>()) dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
+}
+
+void scorch(const CradodyMaterial& look) {
+    Material& paint = *look.materialCarpaint;
+    paint.color = lerp(paint.color, Color{0, 0, 0, 1}, 0.7f);
+    paint.gloss = 0;
+    look.materialWheels->set("_lerp01", 1);
+}
+
+}  // namespace
+
+bool KVT_CarControllerV3::isPlayers() const { return node().tag() == "Player"; }
+
+Sequence KVT_CarControllerV3::VZR(bool takeCamera) {
+    if (std::exchange(exploded, true)) co_return;
+    KillEngine();
+    // The chase is lost from this moment, or the clock could still run out and win it for a wreck.
+    const Ref<LevelRules> rules = scene().find<LevelRules>();
+    const bool losesChase = isCarChase && (!rules || rules->claimEnding());
+    if (losesChase) stopLevelTimers(scene());
+    if (isPlayers() && takeCamera) circleWreck(node());
+    if (isPlayers()) showGaugesOnly(scene());
+    co_await seconds(0);
+    blowUp();
+    co_await seconds(3);
+    if (const auto seat = node().get<removeDriver>()) seat->RD();
+    throwDriver(node().position() - axis::right * 2.f);
+    if (losesChase) start(CarChaseEnd());
+}
+
+void KVT_CarControllerV3::blowUp() {
+    const auto effect = [&](std::string_view name, Ref<Node> parent, Vec3 position) {
+        scene().instantiate(name, {parent, position, angleAxis(random().range(0, 359), axis::up)});
+    };
+    effect("ppfxExplosionFireDAMAGE", {}, node().position());
+    effect("FireCalm", node(), node().toWorld(axis::forward));
+    playSoundOn(node(), "vzriv AudioSource", settings_->explosionClip, {20, 90});
+    rigid->addForce(axis::up * blastForce);
+    rigid->addTorque(axis::right * blastTorque);
+
+    if (const auto look = node().get<CradodyMaterial>()) scorch(*look);
+    FrontLeftWheelTransform->setActive(false);
+    FrontRightWheelTransform->setActive(false);
+    const float flattened = FrontLeftWheelCollider->wheelCollider().radius / 10;
+    for (const auto& wheel : {FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider})
+        wheel->RealSize = flattened;
+    if (isPlayers()) playFinishMusic(game());
+}
+
+void KVT_CarControllerV3::throwDriver(Vec3 position) {
+    Node& figure = scene().instantiate("Race DriverAnimDamag", {.position = position, .rotation = angleAxis(node().eulerAngles().y - 90, axis::up)});
+    const auto look = node().get<CradodyMaterial>();
+    for (const auto& [name, grey] : {std::pair{"Suit", 0.6f}, {"Helmet", 0.7f}}) {
+        MeshRenderer& part = *figure.find(name)->get<MeshRenderer>();
+        if (look && look->meshDriver)
+            part.materials = {look->meshDriver};
+        else
+            part.material()->color = {grey, grey, grey, 1};
+    }
+}
+
+Sequence KVT_CarControllerV3::CarChaseEnd() {
+    co_await seconds(2);
+    if (const auto timer = scene().find<LevelClock>()) timer->node().root().setActive(false);
+    removeControls(scene());
+    scene().instantiate("CanvasLost");
+    freezeCars(scene());
+}
+
+}  // namespace vesk
