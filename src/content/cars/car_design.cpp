@@ -47,6 +47,16 @@ Data wheelAsset(const char* model, const CarDesign::Wheels& wheels, Resources& r
     return wheel;
 }
 
+/// Just outside the right-hand lamp at the front (1) or the rear (-1).
+Vec3 lampOf(const Mesh& body, float end) {
+    Bounds lamp;
+    if (body.parts.size() > carSlot::lamps)
+        for (const std::uint32_t index : body.parts[carSlot::lamps])
+            if (const Vec3 point = body.vertices[index].position; point.x > 0 && point.z * end > 0)
+                lamp.include(point);
+    return lamp.center() + axis::forward * end * (lamp.size().z / 2 + 0.04f);
+}
+
 Data boxBetween(Vec3 low, Vec3 high) {
     return Data::map({{"center", (low + high) / 2.f}, {"size", high - low}});
 }
@@ -85,27 +95,31 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
                        Data::map({{"shapes", shapes}, {"slot", int{carSlot::plastic}}, {"color", car.trim}}),
                        resources));
     };
-    Mesh far = buildCarShell(car);
-    addShapes(far, car.parts);
-    Mesh near = far;
+    Mesh plain = buildCarShell(car);
+    addShapes(plain, car.parts);
+    Mesh near = plain, far = closed ? buildCarOutline(car) : withSolidGlass(plain);
     addShapes(near, car.details);
     if (closed) addFittings(near, car, resources);
-
     const CarDesign::Wheels& wheels = car.wheels;
-    const auto hub = [&](float x, float z) { return Vec3{x * wheels.track, wheels.radius, z * wheels.axle}; };
+    addFixedWheels(far, wheels);
+
     const Data made = Data::map({{"body", bodyAsset(std::move(near))},
+                                 {"plainBody", bodyAsset(withSolidGlass(plain))},
                                  {"farBody", bodyAsset(std::move(far))},
+                                 {"shadow", bodyAsset(inOnePart(plain))},
                                  {"wheel", wheelAsset(wheels.model.c_str(), wheels, resources)},
                                  {"farWheel", wheelAsset("cars/farWheel", wheels, resources)},
                                  {"tyreWidth", wheels.width},
-                                 {"hubFL", hub(-1, 1)},
-                                 {"hubFR", hub(1, 1)},
-                                 {"hubRL", hub(-1, -1)},
-                                 {"hubRR", hub(1, -1)},
-                                 {"wheelView", hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
+                                 {"hubFL", wheels.hub(-1, 1)},
+                                 {"hubFR", wheels.hub(1, 1)},
+                                 {"hubRL", wheels.hub(-1, -1)},
+                                 {"hubRR", wheels.hub(1, -1)},
+                                 {"headLamp", lampOf(plain, 1)},
+                                 {"tailLamp", lampOf(plain, -1)},
+                                 {"wheelView", wheels.hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
                                  {"seat", car.seat}});
-    const Data offered = closed ? made.overlaid(measuresOf(car)) : made;
-    return node.without("carDesign").with("with", takenBy(node["use"], offered, resources).overlaid(node["with"]));
+    return node.without("carDesign")
+        .with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
 }
 
 }  // namespace vesk

@@ -16,6 +16,8 @@ struct CarDesign {
         std::string model = "cars/wheel";
         Data style;  ///< parameters of the wheel's model
         RECORD(Wheels, FIELDS(radius, width, track, axle, gap, flare, model, style))
+
+        Vec3 hub(float right, float front) const { return {right * track, radius, front * axle}; }
     };
     struct Cabin {
         Vec2 base, roof;  ///< z of the rear and front ends
@@ -32,7 +34,7 @@ struct CarDesign {
     Vec2 bed;                  ///< z of the ends of an open load bed
     std::vector<float> doors;  ///< z of the seams
     float cladding = 0.14f;    ///< height of the unpainted band along the sills
-    Color trim = Color::hex(0x24272C), upholstery = Color::hex(0x3A3D44);
+    Color trim = Color::hex(0x2F3238), upholstery = Color::hex(0x3A3D44);
     Vec3 seat;            ///< the driver's hips
     Data parts, details;  ///< shapes; the details are left out far away
 
@@ -47,6 +49,13 @@ enum { paint, plastic, chrome, lamps, sideGlass, windscreen, rearGlass };
 
 /// The lofted body with its arches, glass, pillars and roof.
 Mesh buildCarShell(const CarDesign& design);
+
+/// The same in a hundred triangles, with neither arches nor pillars.
+Mesh buildCarOutline(const CarDesign& design);
+void addFixedWheels(Mesh& body, const CarDesign::Wheels& wheels);
+/// With dark windows that hide the cab, and only the slots of paint and plastic.
+Mesh withSolidGlass(Mesh body);
+Mesh inOnePart(Mesh mesh);
 
 /// The recipe `carDesign`: hands the meshes and mounting points to the template that the node uses.
 Data expandCarDesign(const Data& node, const Expansion& expansion);

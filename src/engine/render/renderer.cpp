@@ -39,7 +39,9 @@ std::size_t MeshRenderer::levelAt(float distance) const {
 void MeshRenderer::submit(DrawList& list) {
     const Bounds box = bounds();
     if (!list.sees(box)) return;
-    if (const Mesh* shown = meshOf(levelAt(list.detailDistance(box.center()))))
+    const std::size_t level = levelAt(list.detailDistance(box.center()));
+    if (const Mesh* shown =
+            list.viewer.forShadows && shadowMesh && level == 0 ? shadowMesh.get() : meshOf(level))
         list.add({.mesh = shown, .matrix = node().matrix(), .bounds = box}, drawnMaterials());
 }
 

@@ -45,8 +45,9 @@ class MeshRenderer : public Renderer {
 public:
     Asset<Mesh> mesh;                 ///< shared, like the materials
     std::vector<DetailLevel> levels;  ///< by rising distance
+    Asset<Mesh> shadowMesh;           ///< may stand in for `mesh` where the sun looks at it
 
-    DERIVED_COMPONENT(MeshRenderer, Renderer, FIELDS(mesh, levels))
+    DERIVED_COMPONENT(MeshRenderer, Renderer, FIELDS(mesh, levels, shadowMesh))
 
     /// This renderer's own copy of its mesh, made at the first call. Mark it changed after editing it.
     Mesh& ownMesh();

@@ -24,6 +24,8 @@
 #include "game/vehicle/effects/engine_sound.h"
 #include "game/vehicle/effects/mud_build_up.h"
 #include "game/vehicle/effects/wheel_trail.h"
+#include "game/vehicle/effects/car_lamps.h"
+#include "game/vehicle/effects/car_shade.h"
 
 namespace vesk {
 
@@ -39,7 +41,7 @@ void registerVehicle(Game& game) {
     game.registry()
         .add<KVT_UIDashboardDisplay, KVT_DashboardInputs, Needle, GearLabelAvatar, KVT_UIDashboardButton,
              DestroyCameraButton>();
-    game.registry().add<CradodyMaterial, removeDriver, DirtON, DirtONmenu>();
+    game.registry().add<CradodyMaterial, removeDriver, DirtON, DirtONmenu, CarLamps, CarShade>();
     game.registry().add<AvatarDriver, AvatarDriver_KVTReference>();
     game.registry().add<EngineSound, CarSounds>();
     game.registry()
