@@ -28,15 +28,14 @@ void main() {
 
 #else
 
-// Lays the track over the ground's colour. Gives how much of it there is.
-float wear(inout vec3 albedo, vec4 grain, float away) {
+// Lays the track over the ground's colour.
+void wear(inout vec3 albedo, vec4 grain, float away) {
     vec4 track = textureLod(detailMap0, uv.xy, 0.0);
     float across = track.a + grain.a * 0.16 + grain.g * 0.1;
     float sharpness = 60.0 / (1.0 + away * 0.06);
     float worn = saturate((0.73 - across) * sharpness + 0.5);
     float rut = saturate((0.05 - abs(track.a + grain.g * 0.05 + grain.a * 0.04 - 0.17)) * sharpness + 0.5);
     albedo = mix(albedo, track.rgb * (1.0 - 0.15 * rut), worn);
-    return worn;
 }
 
 float layerPattern(float away) {
@@ -68,6 +67,10 @@ void main() {
     wear(albedo.rgb, grain, away);
 #endif
     albedo.rgb *= 1.0 + grain.a * 0.2 + clamp(grain.b * 14.0, -1.0, 1.0) * 0.022;
+
+    // On a cliff the painted colours are stretched, so crisp strata stand in for them.
+    float stratum = abs(fract(position.y * 0.23 + grain.r * 0.3 + dot(lean, vec2(0.5))) - 0.5);
+    albedo.rgb *= 1.0 + saturate(4.0 - facing.y * 5.5) * clamp((stratum - 0.2) * 2400.0 / (away + 30.0), -1.0, 1.0) * 0.06;
 
     float sun = shape.b;
 #ifdef SHADOWS

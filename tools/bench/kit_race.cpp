@@ -1,14 +1,14 @@
-#include "bench/kit_race.h"
-
-#include "app/assembly.h"
-#include "bench/measure.h"
+// What a frame of the racing kit costs.
+#include "bench/family.h"
 #include "engine/render/display.h"
 #include "game/racingkit/race/player_data.h"
 #include "game/racingkit/race/race_manager.h"
 #include "game/racingkit/racers/statistics.h"
 
-namespace vesk::bench {
+namespace vesk {
+namespace {
 
+/// The mean ms of a frame over a lap of the kit's circuit, with the computer at every wheel.
 double kitRaceFrame(int racers, bool drawn) {
     constexpr int lapSeconds = 40;
     const auto game = assembleGame(defaultOptions());
@@ -26,10 +26,21 @@ double kitRaceFrame(int racers, bool drawn) {
     double total = 0;
     for (int frame = 0; frame < lapSeconds * 60; ++frame) {
         const bool counts = frame % 60 < timed;
-        const double took = millisecondsOf([&] { game->frame(1 / 60.f, drawn && counts); });
-        if (counts) total += took;
+        const Stopwatch watch;
+        game->frame(1 / 60.f, drawn && counts);
+        if (counts) total += watch.milliseconds();
     }
     return total / (lapSeconds * timed);
 }
 
-}  // namespace vesk::bench
+std::vector<double> measureRaces(const Trial&) {
+    return {kitRaceFrame(2, false), kitRaceFrame(16, false), 1000 / kitRaceFrame(8, true)};
+}
+
+}  // namespace
+
+Family raceFigures() {
+    return {{{"race_logic_2", "ms"}, {"race_logic_16", "ms"}, {"race_fps_8", "fps"}}, measureRaces};
+}
+
+}  // namespace vesk

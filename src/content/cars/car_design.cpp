@@ -65,13 +65,14 @@ Data boxBetween(Vec3 low, Vec3 high) {
 Data measuresOf(const CarDesign& car) {
     const float tail = car.top.points.front().x, nose = car.top.points.back().x;
     const float width = car.side.evaluate(0), belt = car.top.evaluate(0), glass = width - 0.2f;
+    const float eye = lerp(belt, car.cabin.height, 0.62f);
     return Data::map(
         {{"bodyBox", boxBetween({-width, car.bottom.evaluate(0) + 0.1f, tail}, {width, belt, nose})},
          {"cabinBox",
           boxBetween({-glass, belt, car.cabin.roof.x}, {glass, car.cabin.height, car.cabin.roof.y + 0.2f})},
          {"hitch", Vec3{0, car.bottom.evaluate(tail), tail - 0.15f}},
-         {"driverEye", Vec3{car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}},
-         {"passengerEye", Vec3{-car.seat.x, car.cabin.height - 0.26f, car.seat.z - 0.02f}}});
+         {"driverEye", Vec3{car.seat.x, eye, car.seat.z - 0.02f}},
+         {"passengerEye", Vec3{-car.seat.x, eye, car.seat.z - 0.02f}}});
 }
 
 /// Those of the arguments that a template has parameters for.
@@ -118,8 +119,9 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
                                  {"tailLamp", lampOf(plain, -1)},
                                  {"wheelView", wheels.hub(-1, 0) + Vec3{-0.55f, 0.3f, -0.3f}},
                                  {"seat", car.seat}});
+    const Data offered = closed ? made.overlaid(measuresOf(car)) : made;
     return node.without("carDesign")
-        .with("with", (closed ? made.overlaid(measuresOf(car)) : made).overlaid(node["with"]));
+        .with("with", takenBy(node["use"], offered, resources).overlaid(node["with"]));
 }
 
 }  // namespace vesk

@@ -34,7 +34,7 @@ struct CarDesign {
     Vec2 bed;                  ///< z of the ends of an open load bed
     std::vector<float> doors;  ///< z of the seams
     float cladding = 0.14f;    ///< height of the unpainted band along the sills
-    Color trim = Color::hex(0x2F3238), upholstery = Color::hex(0x3A3D44);
+    Color trim = Color::hex(0x2F3238), upholstery = Color::hex(0x70747E);
     Vec3 seat;            ///< the driver's hips
     Data parts, details;  ///< shapes; the details are left out far away
 

@@ -1,0 +1,88 @@
+// What a frame costs while the test driver takes the first car along a level.
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "bench/family.h"
+#include "engine/render/display.h"
+#include "game/career/level/level_manager.h"
+#include "game/common/scene_change.h"
+
+namespace vesk {
+namespace {
+
+constexpr int framesDriven = 20 * 60;
+
+void require(bool held, const char* otherwise) {
+    if (!held) throw PlayFailure(otherwise);
+}
+
+void startDriving(Player& player, const std::string& level) {
+    require(player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10),
+            "the menu never came");
+    player.load(level);
+    player.wait(1);
+    player.key("space");
+    require(player.waitUntil([&] { return !player.findAll("CanvasStartGarage").empty(); }, 5),
+            "no car was offered");
+    player.wait(1.5f);
+    player.tap("1");
+    player.drive(true);
+    const Ref<GameManager> manager = GameManager::of(player.game().scene);
+    require(player.waitUntil([&] { return manager->canStartNow; }, 15), "the level never started");
+}
+
+/// Milliseconds, the test driver's thinking included.
+double timeFrame(Player& player, bool draw) {
+    const Stopwatch watch;
+    player.step(draw);
+    return watch.milliseconds();
+}
+
+double residentMegabytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+std::vector<double> measureLogic(const Trial& trial) {
+    Player player(trial.options);
+    startDriving(player, trial.level);
+    double total = 0;
+    for (int frame = 0; frame < framesDriven; ++frame) total += timeFrame(player, false);
+    return {total / framesDriven};
+}
+
+std::vector<double> measureFrames(const Trial& trial) {
+    Player player(trial.options);
+    startDriving(player, trial.level);
+    player.step(true);  // opens the window
+    std::vector<double> times;
+    double draws = 0, triangles = 0, memory = 0;
+    for (int frame = 0; frame < framesDriven; ++frame) {
+        times.push_back(timeFrame(player, true));
+        const DrawStatistics drawn = player.game().shared<Display>().statistics();
+        draws = std::max<double>(draws, drawn.drawCalls);
+        triangles = std::max<double>(triangles, drawn.triangles);
+        memory = std::max(memory, residentMegabytes());
+    }
+    std::ranges::sort(times);
+    const double rate = 1000.0 * framesDriven / std::reduce(times.begin(), times.end());
+    return {rate, times[framesDriven * 99 / 100], draws, triangles, memory};
+}
+
+}  // namespace
+
+Family logicFigures() { return {{{"frame_logic", "ms"}}, measureLogic}; }
+
+Family frameFigures() {
+    return {{{"frame_fps", "fps"},
+             {"frame_p99", "ms"},
+             {"draw_calls", "calls"},
+             {"triangles", "triangles"},
+             {"peak_memory", "MB"}},
+            measureFrames};
+}
+
+}  // namespace vesk

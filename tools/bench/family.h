@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+
+#include "playtest/player.h"
+
+namespace vesk {
+
+/// A stopwatch in real time.
+struct Stopwatch {
+    using Time = std::chrono::steady_clock;
+    Time::time_point start = Time::now();
+
+    double milliseconds() const {
+        return std::chrono::duration<double, std::milli>(Time::now() - start).count();
+    }
+};
+
+/// What one run of a measurement starts from. Each run is a process of its own, so nothing is cached.
+struct Trial {
+    Options options;
+    std::string level;
+    Stopwatch sinceLaunch;
+};
+
+/// Figures that one measurement gives together. To add some, write a file like `loading.cpp`, declare its
+/// family below and list it in `main.cpp`.
+struct Family {
+    struct Figure {
+        std::string name, unit;
+    };
+    std::vector<Figure> figures;
+    std::vector<double> (*measure)(const Trial&);  ///< a value for each figure
+};
+
+Family bootFigures();
+Family levelLoadFigures();
+Family logicFigures();
+Family frameFigures();
+Family raceFigures();
+
+}  // namespace vesk
