@@ -99,7 +99,8 @@ TEST_F(Save, OnAFullDiskTheGameGoesOnFromMemoryAndTheOldSaveStaysWhole) {
 
 TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
     const Preferences first(folder);
-    EXPECT_THAT([&] { Preferences second(folder); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { Preferences second(folder); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
 TEST_F(Save, BalancesNeitherWrapNorFallBelowZero) {

@@ -34,12 +34,14 @@ TEST(Hazards, TheWindPushesLightAndHeavyAlike) {
 }
 
 TEST(Hazards, StonesFallOrSinkUnderACarThatLingers) {
-    for (const auto& [stone, least, most] :
-         {std::tuple{"fallingStone", 3.f, 1000.f}, {"sinkingStone", 0.5f, 2.5f}, {"floatingStone", 0.f, 0.2f}}) {
+    for (const auto& [stone, least, most] : {std::tuple{"fallingStone", 3.f, 1000.f},
+                                             {"sinkingStone", 0.5f, 2.5f},
+                                             {"floatingStone", 0.f, 0.2f}}) {
         HazardDrive drive(1, stone, 0, 4);
         const float top = drive.hazard.position().y;
         drive.run(5);
-        EXPECT_THAT(top - drive.position().y, testing::AllOf(testing::Gt(least - 0.1f), testing::Lt(most))) << stone;
+        EXPECT_THAT(top - drive.position().y, testing::AllOf(testing::Gt(least - 0.1f), testing::Lt(most)))
+            << stone;
     }
 }
 
@@ -47,7 +49,8 @@ TEST(Hazards, TheSwingingBridgeRollsTheCarAndTheCameraUntilItIsLeft) {
     HazardDrive drive(1, "swingingBridge", 0, 1);
     KVT_Camera& camera = *drive.scene.instantiate("KVTCamera").get<KVT_Camera>();
     camera.SetTarget(drive.car);
-    EXPECT_TRUE(drive.runUntil([&] { return drive.tilt() > 2.5f && camera.thisCam->node().localEulerAngles().z > 1; }, 5));
+    EXPECT_TRUE(drive.runUntil(
+        [&] { return drive.tilt() > 2.5f && camera.thisCam->node().localEulerAngles().z > 1; }, 5));
     drive.hold(Key::Up, 6);
     EXPECT_EQ(camera.thisCam->node().localEulerAngles().z, 0);
 }

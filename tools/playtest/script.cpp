@@ -104,7 +104,7 @@ struct Command {
             {"pref", &Command::pref},       {"load", &Command::load},       {"call", &Command::call},
             {"set", &Command::set},         {"place", &Command::place},     {"network", &Command::network},
             {"restart", &Command::restart}, {"print", &Command::print},     {"tree", &Command::tree},
-            {"shot", &Command::shot}, {"drive", &Command::drive}};
+            {"shot", &Command::shot},       {"drive", &Command::drive}};
         const auto command = commands.find(line.word());
         if (command == commands.end()) throw PlayFailure("unknown command");
         (this->*command->second)();

@@ -26,8 +26,8 @@ struct Tone {
 
     float drive = 0;                                ///< distortion
     float lowpass = 0, bandpass = 0, highpass = 0;  ///< Hz; 0 is none
-    float resonance = noResonance;  ///< of the band pass, or else of the low pass
-    Curve sweep;  ///< multiplies the low and band passes' frequencies
+    float resonance = noResonance;                  ///< of the band pass, or else of the low pass
+    Curve sweep;                                    ///< multiplies the low and band passes' frequencies
 
     float attack = 0.002f;
     float decay = 0;    ///< seconds to die away towards `sustain`; with none it holds

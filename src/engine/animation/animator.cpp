@@ -33,7 +33,8 @@ void Animator::onEnable() {
 
 void Animator::playAt(const std::string& name, float normalizedTime) {
     const auto found = states.find(name);
-    if (found == states.end()) throw std::runtime_error(fmt::format("{} has no state '{}'", node().path(), name));
+    if (found == states.end())
+        throw std::runtime_error(fmt::format("{} has no state '{}'", node().path(), name));
     AnimationState& playing = found->second;
     if (std::exchange(state_, name) != name) {
         age_ = 0;
@@ -58,13 +59,15 @@ float Animator::normalizedTime() const { return state_.empty() ? 0 : time_ / sta
 
 bool Animator::allows(const Transition& transition) const {
     if (!transition.from.empty() && transition.from != state_) return false;
-    if (transition.trigger.empty() ? transition.to == state_ : !triggers_.contains(transition.trigger)) return false;
+    if (transition.trigger.empty() ? transition.to == state_ : !triggers_.contains(transition.trigger))
+        return false;
     const float value = getFloat(transition.parameter);
     return value > transition.above && value < transition.below;
 }
 
 void Animator::advance() {
-    const auto taken = std::ranges::find_if(transitions, [&](const Transition& each) { return allows(each); });
+    const auto taken =
+        std::ranges::find_if(transitions, [&](const Transition& each) { return allows(each); });
     if (taken != transitions.end()) {
         triggers_.erase(taken->trigger);
         play(taken->to);

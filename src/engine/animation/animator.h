@@ -53,7 +53,9 @@ public:
     void playAt(const std::string& name, float normalizedTime);
     void keepPlaying(const std::string& name);  ///< plays it unless it is the present state
 
-    void setTrigger(const std::string& name) { triggers_.insert(name); }  ///< waits until a transition takes it
+    void setTrigger(const std::string& name) {
+        triggers_.insert(name);
+    }  ///< waits until a transition takes it
     void setFloat(const std::string& name, float value) { parameters_[name] = value; }
     void setBool(const std::string& name, bool value) { setFloat(name, value); }
     float getFloat(const std::string& name) const;

@@ -71,7 +71,8 @@ void Track::apply(float time, Ease ease, float blend) {
     const Key& next = after == keys_.end() ? last : *after;
     if (width_ == 0) return setValue(last.value);
 
-    const Vec4 numbers = mix(last.numbers, next.numbers, eased(ease, inverseLerp(last.time, next.time, time)));
+    const Vec4 numbers =
+        mix(last.numbers, next.numbers, eased(ease, inverseLerp(last.time, next.time, time)));
     if (kind_ == Kind::rotation)
         node_->setLocalRotation(slerp(fromEuler(start_), fromEuler(numbers), blend));
     else
@@ -86,7 +87,8 @@ void Track::setNumbers(Vec4 numbers) const {
 
 void Track::setValue(const Data& value) const {
     if (kind_ == Kind::active) return node_->setActive(value.flag());
-    field_->type.read(field_->address(fieldsOwner(*component_)), value, {component_->resources(), node_.get()});
+    field_->type.read(field_->address(fieldsOwner(*component_)), value,
+                      {component_->resources(), node_.get()});
 }
 
 void Track::relink(const Twins& twins) {

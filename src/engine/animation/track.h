@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/ease.h"
-#include "engine/scene/node.h"
 #include "engine/core/codec.h"
+#include "engine/scene/node.h"
 
 namespace vesk {
 

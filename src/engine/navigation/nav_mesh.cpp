@@ -9,8 +9,8 @@
 namespace vesk {
 namespace {
 
-constexpr float cellHeight = 0.1f;     // m
-constexpr int headroom = 20, step = 7;  // in cell heights
+constexpr float cellHeight = 0.1f;                                          // m
+constexpr int headroom = 20, step = 7;                                      // in cell heights
 constexpr int smallestIsland = 64, smallestRegion = 400, longestEdge = 24;  // in cells
 constexpr int mostPolygons = 512, mostCorners = 4, mostSearched = 2048;
 // Flat polygons stray from rolling ground, so a point is looked for far above and below.
@@ -42,7 +42,8 @@ void addTerrain(rcContext& context, const NavSource& source, rcHeightfield& fiel
         for (int x = 0; x < field.width; ++x) {
             if (!near[z * field.width + x]) continue;
             const Vec2 place = Vec2{corner.x, corner.z} + (Vec2(x, z) + 0.5f) * source.cell;
-            const int top = std::clamp(roundToInt((source.terrain->heightAt(place) - corner.y) / cellHeight), 1, RC_SPAN_MAX_HEIGHT);
+            const int top = std::clamp(roundToInt((source.terrain->heightAt(place) - corner.y) / cellHeight),
+                                       1, RC_SPAN_MAX_HEIGHT);
             const bool gentle = source.terrain->normalAt(place).y >= leastUp;
             require(rcAddSpan(&context, field, x, z, 0, top, gentle ? RC_WALKABLE_AREA : RC_NULL_AREA, 1));
         }
@@ -54,7 +55,8 @@ void addTriangles(rcContext& context, const NavSource& source, rcHeightfield& fi
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<unsigned char> areas(corners / 3);
     const float* points = &source.triangles[0].x;
-    rcMarkWalkableTriangles(&context, source.steepest, points, corners, indices.data(), corners / 3, areas.data());
+    rcMarkWalkableTriangles(&context, source.steepest, points, corners, indices.data(), corners / 3,
+                            areas.data());
     require(rcRasterizeTriangles(&context, points, areas.data(), corners / 3, field, 1));
 }
 
@@ -62,14 +64,16 @@ std::shared_ptr<rcPolyMesh> bakePolygons(const NavSource& source) {
     rcContext context(false);
     const glm::ivec3 cells = (source.max - source.min) / source.cell + 1.f;
     const std::shared_ptr<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-    require(rcCreateHeightfield(&context, *field, cells.x, cells.z, &source.min.x, &source.max.x, source.cell, cellHeight));
+    require(rcCreateHeightfield(&context, *field, cells.x, cells.z, &source.min.x, &source.max.x, source.cell,
+                                cellHeight));
     if (source.terrain) addTerrain(context, source, *field);
     if (!source.triangles.empty()) addTriangles(context, source, *field);
     rcFilterWalkableLowHeightSpans(&context, headroom, *field);
 
     const std::shared_ptr<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     require(rcBuildCompactHeightfield(&context, headroom, step, *field, *open));
-    require(rcErodeWalkableArea(&context, static_cast<int>(std::ceil(source.clearance / source.cell)), *open));
+    require(
+        rcErodeWalkableArea(&context, static_cast<int>(std::ceil(source.clearance / source.cell)), *open));
     require(rcBuildDistanceField(&context, *open));
     require(rcBuildRegions(&context, *open, 0, smallestIsland, smallestRegion));
 
@@ -118,7 +122,8 @@ std::vector<Vec3> NavMesh::path(Vec3 from, Vec3 to) const {
     std::array<Vec3, mostCorners> corners;
     int polygonCount = 0, cornerCount = 0;
     query_->findPath(first, last, &start.x, &end.x, &filter, polygons.data(), &polygonCount, mostPolygons);
-    query_->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, &corners[0].x, nullptr, nullptr, &cornerCount, mostCorners);
+    query_->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, &corners[0].x, nullptr, nullptr,
+                             &cornerCount, mostCorners);
     return {corners.begin() + std::min(cornerCount, 1), corners.begin() + cornerCount};
 }
 

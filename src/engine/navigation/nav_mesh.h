@@ -28,7 +28,8 @@ class NavMesh {
 public:
     explicit NavMesh(const NavSource& source);  ///< throws if there is no such ground
 
-    /// The first corners of the way after `from`, which ends as near `to` as it gets. None from far off the mesh.
+    /// The first corners of the way after `from`, which ends as near `to` as it gets. None from far off the
+    /// mesh.
     std::vector<Vec3> path(Vec3 from, Vec3 to) const;
 
 private:

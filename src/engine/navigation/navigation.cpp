@@ -23,7 +23,8 @@ void addBox(std::vector<Vec3>& triangles, const Node& node, const Shape& shape) 
                 corner[along] = side;
                 corner[(along + 1) % 3] = across.x * side;
                 corner[(along + 2) % 3] = across.y;
-                triangles.push_back(node.toWorld(shape.center + shape.rotation * (corner * shape.size * 0.5f)));
+                triangles.push_back(
+                    node.toWorld(shape.center + shape.rotation * (corner * shape.size * 0.5f)));
             }
 }
 
@@ -37,7 +38,8 @@ void addCollider(NavSource& source, const Collider& collider) {
         for (const Shape& shape : geometry.list->shapes) addBox(source.triangles, node, shape);
     } else if (geometry.mesh) {
         for (const auto& part : geometry.mesh->parts)
-            for (const auto index : part) source.triangles.push_back(node.toWorld(geometry.mesh->vertices[index].position));
+            for (const auto index : part)
+                source.triangles.push_back(node.toWorld(geometry.mesh->vertices[index].position));
     } else if (geometry.shape) {
         addBox(source.triangles, node, *geometry.shape);
     }
@@ -57,7 +59,8 @@ void NavSurface::onStart() {
     source.min = area.min - reach;
     source.max = area.max + reach;
     for (const auto& collider : scene().findAll<Collider>())
-        if (collider->live() && !collider->isTrigger && !collider->attachedBody() && layers.has(collider->node().layer))
+        if (collider->live() && !collider->isTrigger && !collider->attachedBody() &&
+            layers.has(collider->node().layer))
             addCollider(source, *collider);
 
     game().tasks().run(
@@ -68,7 +71,9 @@ void NavSurface::onStart() {
         });
 }
 
-std::vector<Vec3> NavSurface::path(Vec3 from, Vec3 to) const { return mesh_ ? mesh_->path(from, to) : std::vector<Vec3>(); }
+std::vector<Vec3> NavSurface::path(Vec3 from, Vec3 to) const {
+    return mesh_ ? mesh_->path(from, to) : std::vector<Vec3>();
+}
 
 Vec3 NavAgent::desiredDirection() {
     const Vec3 here = node().position();
@@ -78,7 +83,8 @@ Vec3 NavAgent::desiredDirection() {
         corners_ = surface ? surface->path(here, destination) : std::vector<Vec3>();
     }
     // The last corner is where the destination was, which may have moved since.
-    while (corners_.size() > 1 && length(flat(corners_.front() - here)) < cornerReached) corners_.erase(corners_.begin());
+    while (corners_.size() > 1 && length(flat(corners_.front() - here)) < cornerReached)
+        corners_.erase(corners_.begin());
     return normalized(flat((corners_.size() > 1 ? corners_.front() : destination) - here));
 }
 

@@ -11,10 +11,10 @@ class NavMesh;
 class NavSurface final : public Component {
 public:
     LayerMask layers;
-    float reach = 40;      ///< m around the scene's `Course`, or with none around this node
-    float cell = 1;        ///< m
-    float clearance = 2;   ///< m that a way keeps from obstacles
-    float steepest = 30;   ///< degrees
+    float reach = 40;     ///< m around the scene's `Course`, or with none around this node
+    float cell = 1;       ///< m
+    float clearance = 2;  ///< m that a way keeps from obstacles
+    float steepest = 30;  ///< degrees
     bool baked = false;
 
     std::vector<Vec3> path(Vec3 from, Vec3 to) const;  ///< its first corners; none before the bake
@@ -27,7 +27,8 @@ private:
     std::shared_ptr<const NavMesh> mesh_;
 };
 
-/// Knows the way from its node to a place, and moves nothing. With no mesh underfoot it points straight there.
+/// Knows the way from its node to a place, and moves nothing. With no mesh underfoot it points straight
+/// there.
 class NavAgent final : public Component {
 public:
     Vec3 destination;

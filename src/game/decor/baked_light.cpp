@@ -19,8 +19,8 @@ void LightmapTemplate::onStart() {
 void LightmapTemplate::copyFrom(Node& base) {
     const auto theirs = base.getAllInChildren<Renderer>(), own = node().getAllInChildren<Renderer>();
     if (theirs.size() != own.size())
-        log().warning("{} is not built like {}, so only the first of its renderers get baked light", node().path(),
-                      base.path());
+        log().warning("{} is not built like {}, so only the first of its renderers get baked light",
+                      node().path(), base.path());
     for (std::size_t i = 0; i < std::min(theirs.size(), own.size()); ++i) {
         const Ref<BakedLight> baked = theirs[i]->node().get<BakedLight>();
         if (!baked) continue;

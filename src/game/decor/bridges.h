@@ -14,7 +14,9 @@ public:
     COMPONENT(Swing, FIELDS(rotFl, speed))
 
 protected:
-    float swung(float pace, float span) const { return pingPong(static_cast<float>(clock().time) * speed * pace, span); }
+    float swung(float pace, float span) const {
+        return pingPong(static_cast<float>(clock().time) * speed * pace, span);
+    }
 };
 
 /// A hanging deck. It takes a car along by its tyres, and rolls the camera while the player is on it.

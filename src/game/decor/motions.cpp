@@ -21,7 +21,9 @@ void RotateAroundMenu::onUpdate() {
     if (target) node().rotateAround(target->position(), axis::up, speed * dt());
 }
 
-void pingpongRotate::onUpdate() { setLocalAngle(node(), 0, pingPong(2 * static_cast<float>(clock().time), 4) - 2); }
+void pingpongRotate::onUpdate() {
+    setLocalAngle(node(), 0, pingPong(2 * static_cast<float>(clock().time), 4) - 2);
+}
 
 void ScaleAnim::onUpdate() {
     float& t = game().shared<Progress>().t;
@@ -36,7 +38,8 @@ void RandomRotate::onCreate() { setLocalAngle(node(), 1, random().range(170.f, 1
 
 void Sm60::onUpdate() {
     const Vec3 targetPoint = targetChase ? flat(targetChase->position() - node().position()) : Vec3();
-    if (targetPoint != Vec3()) node().setRotation(slerp(node().rotation(), lookRotation(targetPoint), 2.5f * dt()));
+    if (targetPoint != Vec3())
+        node().setRotation(slerp(node().rotation(), lookRotation(targetPoint), 2.5f * dt()));
 }
 
 void SmoothFollowCamera::onLateUpdate() {

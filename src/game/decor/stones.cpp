@@ -28,8 +28,9 @@ void stoneL47::onTriggerEnter(Collider& other) {
 
 void stoneL47_2::onTriggerEnter(Collider& other) {
     if (!isPlayers(other)) return;
-    after(random().range(0.5f, 2.f),
-          [this] { moveToHeight(*this, *node().parent(), tempY - 2.5f, {.seconds = random().range(15.f, 20.f)}); });
+    after(random().range(0.5f, 2.f), [this] {
+        moveToHeight(*this, *node().parent(), tempY - 2.5f, {.seconds = random().range(15.f, 20.f)});
+    });
 }
 
 void stoneL47_2::onTriggerExit(Collider& other) {

@@ -7,7 +7,8 @@
 namespace vesk {
 
 void TextureSlider::onCreate() {
-    if (textureName != "_MainTex") log().error("{}: a material has no texture '{}'", node().path(), textureName);
+    if (textureName != "_MainTex")
+        log().error("{}: a material has no texture '{}'", node().path(), textureName);
 }
 
 void TextureSlider::slideTo(Renderer& renderer, Vec2 offset) const {
@@ -35,7 +36,8 @@ void ScrollingUVs::onLateUpdate() {
     const float time = static_cast<float>(clock().time), wave = time * waveScaleSpeed;
     if (waveScaleAnim) renderer_->material(materialIndex)->tiling = Vec2(1 + pingPong(wave, 0.01f));
     if (alfaAnim) renderer_->material()->set("_transp", 0.95f + pingPong(5 * wave, 0.05f));
-    if (started) slideTo(*renderer_, {std::fmod(U_AnimationRate * time, 1), std::fmod(V_AnimationRate * time, 1)});
+    if (started)
+        slideTo(*renderer_, {std::fmod(U_AnimationRate * time, 1), std::fmod(V_AnimationRate * time, 1)});
 }
 
 void ExposureSkybox::onCreate() {

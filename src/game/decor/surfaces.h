@@ -68,7 +68,8 @@ public:
     bool randomSkyboxRotation = false, fixedSkyboxRotation = true;
     float skyBoxRotation = 183;  ///< degrees
 
-    COMPONENT(ExposureSkybox, FIELDS(exposure, colo, randomSkyboxRotation, fixedSkyboxRotation, skyBoxRotation))
+    COMPONENT(ExposureSkybox,
+              FIELDS(exposure, colo, randomSkyboxRotation, fixedSkyboxRotation, skyBoxRotation))
 
 private:
     void onCreate() override;

@@ -14,12 +14,14 @@ void force44::onPhysicsStep() {
 }
 
 void addFly::onTriggerEnter(Collider& other) {
-    if (const auto camera = scene().find<KVT_Camera>(); camera && isPlayers(other)) camera->node().getOrAdd<ShakeCam>();
+    if (const auto camera = scene().find<KVT_Camera>(); camera && isPlayers(other))
+        camera->node().getOrAdd<ShakeCam>();
 }
 
 void addFly::onTriggerExit(Collider& other) {
     const auto camera = scene().find<KVT_Camera>();
-    if (const auto shake = camera ? camera->node().get<ShakeCam>() : nullptr; shake && isPlayers(other)) shake->destroy();
+    if (const auto shake = camera ? camera->node().get<ShakeCam>() : nullptr; shake && isPlayers(other))
+        shake->destroy();
 }
 
 }  // namespace vesk

@@ -38,10 +38,10 @@ void registerRacingKit(Game& game) {
     registry.add<Statistics, ProgressTracker, OpponentControl, TimeTrialConfig, DriftPointController>();
     registry.add<Car_Controller, Motorbike_Controller, Wheels, SurfaceManager, Skidmark, IKRacer>();
     registry.add<InputManager, PlayerControl, MobileControlManager, UIButton>();
-    registry.add<CameraManager, CameraSwitcher, PlayerCamera, ChildCameraPosition, CinematicCamera, MinimapFollowTarget,
-                 OrbitAroundCamera, Reflection, MenuCamera>();
-    registry.add<RaceUI, RacerInfoUI, RacerName, RacerPointer, CircuitOutline, WaypointArrow, TextAlpha, FramerateCounter,
-                 MenuManager>();
+    registry.add<CameraManager, CameraSwitcher, PlayerCamera, ChildCameraPosition, CinematicCamera,
+                 MinimapFollowTarget, OrbitAroundCamera, Reflection, MenuCamera>();
+    registry.add<RaceUI, RacerInfoUI, RacerName, RacerPointer, CircuitOutline, WaypointArrow, TextAlpha,
+                 FramerateCounter, MenuManager>();
 }
 
 }  // namespace vesk

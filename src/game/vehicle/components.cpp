@@ -4,12 +4,6 @@
 #include "engine/scene/registry.h"
 #include "game/vehicle/camera/vehicle_camera.h"
 #include "game/vehicle/camera/wreck_camera.h"
-#include "game/vehicle/driver/computer_driver.h"
-#include "game/vehicle/effects/dents.h"
-#include "game/vehicle/rope/ropes.h"
-#include "game/vehicle/rope/trailer.h"
-#include "game/vehicle/water/drowning.h"
-#include "game/vehicle/water/shallows.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/controller/mud_zones.h"
@@ -19,20 +13,27 @@
 #include "game/vehicle/controls/dashboard_button.h"
 #include "game/vehicle/controls/gear_lever.h"
 #include "game/vehicle/controls/touch_controls.h"
+#include "game/vehicle/driver/computer_driver.h"
+#include "game/vehicle/effects/car_lamps.h"
+#include "game/vehicle/effects/car_shade.h"
 #include "game/vehicle/effects/car_sounds.h"
+#include "game/vehicle/effects/dents.h"
 #include "game/vehicle/effects/driver_avatar.h"
 #include "game/vehicle/effects/engine_sound.h"
 #include "game/vehicle/effects/mud_build_up.h"
 #include "game/vehicle/effects/wheel_trail.h"
-#include "game/vehicle/effects/car_lamps.h"
-#include "game/vehicle/effects/car_shade.h"
+#include "game/vehicle/rope/ropes.h"
+#include "game/vehicle/rope/trailer.h"
+#include "game/vehicle/water/drowning.h"
+#include "game/vehicle/water/shallows.h"
 
 namespace vesk {
 
 void registerVehicle(Game& game) {
     game.registry().add<KVT_AICarController, KVT_AIWaypointsContainer, KVT_AIBrakeZone>();
     game.registry().add<RopeScript, RopeScriptPricep, KVT_TruckTrailer, KVT_TrailerAttachPoint>();
-    game.registry().add<waterEnter, waterEnterLev31, waterEnterTerrain, Toplenie, WaterVolni, WaterShadowAnim>();
+    game.registry()
+        .add<waterEnter, waterEnterLev31, waterEnterTerrain, Toplenie, WaterVolni, WaterShadowAnim>();
     game.registry().add<Dents, damage, Thrown, KVT_CameraWaterEnter>();
     game.registry().add<KVT_Camera, KVT_HoodCamera, KVT_PassagerCamera, KVT_WheelCamera, KVT_FixedCamera>();
     game.registry()

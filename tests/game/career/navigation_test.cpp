@@ -37,7 +37,8 @@ TEST_F(Navigation, TheMiniGamesStayShutWithoutANetwork) {
 TEST(SceneNames, OnlyLevelsBelowTheLastHaveANextOne) {
     EXPECT_EQ(levelAfter("level7"), 8);
     EXPECT_EQ(levelAfter("level100"), 101);
-    for (const char* name : {"level101", "levels", "miniGame3", "level07"}) EXPECT_EQ(levelAfter(name), std::nullopt);
+    for (const char* name : {"level101", "levels", "miniGame3", "level07"})
+        EXPECT_EQ(levelAfter(name), std::nullopt);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace vesk::NOVK {
 namespace {
 
 TEST_F(GameTest, TheKitsFirstRunClearsItsOwnKeysAndNoneOfTheCareers) {
-    const std::vector<std::string> career{"PlayerMoney", "car4buyed", "CurrentCar", "MusicVolume", "SelectedKVTVehicle"};
+    const std::vector<std::string> career{"PlayerMoney", "car4buyed", "CurrentCar", "MusicVolume",
+                                          "SelectedKVTVehicle"};
     const std::vector<std::string> kit{"Skua GT", "Laps", "BestTimekitRally", "CurrentRimSkua GT"};
     for (const auto& keys : {career, kit})
         for (const std::string& key : keys) game.prefs.setInt(key, 1);

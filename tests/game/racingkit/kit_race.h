@@ -38,7 +38,9 @@ public:
     }
     /// Whether a label on screen has this in its text.
     bool shows(std::string_view part) {
-        return std::ranges::any_of(scene.findAll<Label>(), [&](const auto& label) { return label->text.find(part) != std::string::npos; });
+        return std::ranges::any_of(scene.findAll<Label>(), [&](const auto& label) {
+            return label->text.find(part) != std::string::npos;
+        });
     }
 
     RaceManager& race;

@@ -33,7 +33,8 @@ void ButtonClickSoundLevelEnter::refuse() {
     // A quick tap is a press and a click, but one refusal.
     if (shake_) return;
     play(ErrorSound);
-    shake_ = shakePosition(*this, node(), {.strength = {11, 0, 0}, .vibrato = 1, .randomness = 33}, {.seconds = 0.5f});
+    shake_ = shakePosition(*this, node(), {.strength = {11, 0, 0}, .vibrato = 1, .randomness = 33},
+                           {.seconds = 0.5f});
 }
 
 }  // namespace vesk

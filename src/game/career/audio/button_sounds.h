@@ -46,7 +46,8 @@ public:
     void PlayClickSound() { play(ClickSound); }
     void OnPointerUp();  ///< for bindings; letting go does not call it
 
-    DERIVED_COMPONENT(ButtonClickSound, ControlSound, FIELDS(ClickSound), OPERATIONS(PlayClickSound, OnPointerUp))
+    DERIVED_COMPONENT(ButtonClickSound, ControlSound, FIELDS(ClickSound),
+                      OPERATIONS(PlayClickSound, OnPointerUp))
 
 private:
     void onPointerDown(const PointerEvent&) override { answer(PressSound); }

@@ -60,8 +60,9 @@ void SwipeGarage::lightUp(bool owned) {
     air.horizon = owned ? room_.horizon : Color::hex(0);
 
     if (dimming_) dimming_->stop();
-    dimming_ = tweenValue(*this, directionalLight->intensity, owned ? 1 : dimLight, {.seconds = dimmingSeconds},
-                          [this](float value) { imageLight->color.a = directionalLight->intensity = value; });
+    dimming_ =
+        tweenValue(*this, directionalLight->intensity, owned ? 1 : dimLight, {.seconds = dimmingSeconds},
+                   [this](float value) { imageLight->color.a = directionalLight->intensity = value; });
 }
 
 void SwipeGarage::UpdateTextMax() {
@@ -75,7 +76,8 @@ void SwipeGarage::UpdateTextMax() {
         row.plus->setActive(more);
         row.maximum->setActive(!more);
         if (more) row.price->setText(fmt::format("${}", upgradePrice(car, steps + 1).money));
-        row.target = row.barScale * (baseValue(prefs(), row.part, car) + upgradeValue(prefs(), row.part, car));
+        row.target =
+            row.barScale * (baseValue(prefs(), row.part, car) + upgradeValue(prefs(), row.part, car));
     }
 }
 

@@ -55,16 +55,14 @@ public:
     void CarUpgradeBuyed() { settle(); }
     const std::optional<Purchase>& pending() const { return pending_; }
 
-    DERIVED_COMPONENT(SwipeGarage, PriceList,
-                      FIELDS(KVT_Selection, cameraM, imageLight, directionalLight, ambientColor,
-                             LabelTotalMoney, LabelTotalRP, atvG, privod44, Zamok, rootPrice, rootPlus,
-                             costText, costTextRP),
-                      FIELDS(engineSlider, suspensionSlider, tyreSlider, buttonPlusEngine, buttonPlusSusp,
-                             buttonPlusTyres, textEngine, textSusp, textTyres, textEngineFinal, textSuspFinal,
-                             textTyresFinal, textEnginePrice, textSuspPrice, textTyresPrice, textEngineMax,
-                             textSuspMax, textTyresMax),
-                      OPERATIONS(UpdateScreen, UpdateTextMax, UpdateMR, CheckCarBuyed, CarBuyed,
-                                 CarUpgradeBuyed))
+    DERIVED_COMPONENT(
+        SwipeGarage, PriceList,
+        FIELDS(KVT_Selection, cameraM, imageLight, directionalLight, ambientColor, LabelTotalMoney,
+               LabelTotalRP, atvG, privod44, Zamok, rootPrice, rootPlus, costText, costTextRP),
+        FIELDS(engineSlider, suspensionSlider, tyreSlider, buttonPlusEngine, buttonPlusSusp, buttonPlusTyres,
+               textEngine, textSusp, textTyres, textEngineFinal, textSuspFinal, textTyresFinal,
+               textEnginePrice, textSuspPrice, textTyresPrice, textEngineMax, textSuspMax, textTyresMax),
+        OPERATIONS(UpdateScreen, UpdateTextMax, UpdateMR, CheckCarBuyed, CarBuyed, CarUpgradeBuyed))
 
 private:
     /// One part's line on the screen.

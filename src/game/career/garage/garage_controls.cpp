@@ -28,7 +28,8 @@ void GetPriceText::onCreate() {
     text->setText(fmt::format("$ {}", purchase.price.money));
     item->setText(texts[fmt::format("car{}", purchase.car)]);
     if (purchase.part)
-        item->text += fmt::format(": {} {}", texts[fmt::format("step{}", enumName(*purchase.part))], purchase.step);
+        item->text +=
+            fmt::format(": {} {}", texts[fmt::format("step{}", enumName(*purchase.part))], purchase.step);
 }
 
 void nnmm::onStart() {

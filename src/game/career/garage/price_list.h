@@ -31,7 +31,8 @@ public:
     Price upgradePrice(int car, int step) const;
 
     COMPONENT(PriceList,
-              FIELDS(car1cost, car2cost, car3cost, car4cost, car5cost, car6cost, car7cost, car8cost, car9cost),
+              FIELDS(car1cost, car2cost, car3cost, car4cost, car5cost, car6cost, car7cost, car8cost,
+                     car9cost),
               FIELDS(car1costRP, car2costRP, car3costRP, car4costRP, car5costRP, car6costRP, car7costRP,
                      car8costRP, car9costRP),
               FIELDS(carupgradecostengine1, carupgradecostengine2, carupgradecostengine3,

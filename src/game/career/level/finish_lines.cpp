@@ -21,7 +21,8 @@ void recordFinish(Game& game, Record last) {
     prefs.setInt(pref::levelOpen(*next), 1);
 
     const std::string stars = pref::levelStars(*next - 1), difficulty = pref::levelDifficulty(*next - 1);
-    if (const int earned = GameManager::of(game.scene)->stars(); last >= Record::Stars && earned > prefs.getInt(stars))
+    if (const int earned = GameManager::of(game.scene)->stars();
+        last >= Record::Stars && earned > prefs.getInt(stars))
         prefs.setInt(stars, earned);
     if (last == Record::Difficulty && prefs.getString(difficulty) != "Hard")
         prefs.setString(difficulty, std::string(enumName(game.shared<KVT_Settings>().urovenSl)));

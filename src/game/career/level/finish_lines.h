@@ -9,8 +9,8 @@ class FinishEnter final : public Component {
 public:
     bool finished = false;
 
-    void SetLevC();          ///< opens the next level, and keeps the stars and the difficulty
-    void Hack(int stars);    ///< finishes at once; with all three stars unless `stars` is 0
+    void SetLevC();        ///< opens the next level, and keeps the stars and the difficulty
+    void Hack(int stars);  ///< finishes at once; with all three stars unless `stars` is 0
     void hack() { Hack(0); }
     void RewardUser();
 

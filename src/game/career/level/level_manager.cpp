@@ -50,7 +50,9 @@ void GameManager::setGrounds() {
     grounds.SetDamp(ground::hardSandDark, damphardSandDarkGrip);
 }
 
-void GameManager::CheckCheckpoints() { (!checkpoint1 ? checkpoint1 : !checkpoint2 ? checkpoint2 : checkpoint3) = true; }
+void GameManager::CheckCheckpoints() {
+    (!checkpoint1 ? checkpoint1 : !checkpoint2 ? checkpoint2 : checkpoint3) = true;
+}
 
 bool GameManager::CheckCar(int number) const {
     return number >= 0 && number < std::ssize(CarEnable) && CarEnable[number];

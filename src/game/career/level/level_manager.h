@@ -52,10 +52,11 @@ public:
     void awardAllStars() { checkpoint1 = checkpoint2 = checkpoint3 = true; }
 
     DERIVED_COMPONENT(GameManager, LevelRules,
-                      FIELDS(StartGarNow, Tutorial, tempDriverOnline, CarEnable, ComDown, useShakeCamera, onSpawned,
-                             useNewDriver, useRandomDriver, OpponentNumber, seconds, MoneyForLevel, RPForLevel,
-                             checkpoint1, checkpoint2, checkpoint3, Nature),
-                      FIELDS(pricep), FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
+                      FIELDS(StartGarNow, Tutorial, tempDriverOnline, CarEnable, ComDown, useShakeCamera,
+                             onSpawned, useNewDriver, useRandomDriver, OpponentNumber, seconds, MoneyForLevel,
+                             RPForLevel, checkpoint1, checkpoint2, checkpoint3, Nature),
+                      FIELDS(pricep),
+                      FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
                              glubinaDirt, dampDirt, hardSandGrip, glubinahardSandGrip, damphardSandGrip,
                              hardSandDarkGrip, damphardSandDarkGrip),
                       OPERATIONS(SpawnPcar, CheckCheckpoints, AS))

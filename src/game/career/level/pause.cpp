@@ -56,7 +56,8 @@ void ButtonSettingsCar::resumeDriving() {
 
     if (const auto car = scene().findTagged<KVT_CarControllerV3>("Player"); car && held) {
         car->canControl = true;
-        for (const auto& timer : scene().findAll<LevelClock>()) timer->timerState = LevelClock::State::Counting;
+        for (const auto& timer : scene().findAll<LevelClock>())
+            timer->timerState = LevelClock::State::Counting;
     }
     ensureControls(scene());
 }

@@ -81,7 +81,8 @@ void CheckStarCheckpoint::onStart() {
 void buttonAlfaNext::onStart() {
     Button& button = *node().get<Button>();
     for (int level = 1; level <= 99; ++level)
-        if (prefs().getInt(pref::levelOpen(level)) > 0) button.interactable = level > levelNumber(scene().name());
+        if (prefs().getInt(pref::levelOpen(level)) > 0)
+            button.interactable = level > levelNumber(scene().name());
     setAlphaParent();
 }
 

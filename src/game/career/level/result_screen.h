@@ -13,8 +13,8 @@ public:
     int score = 0, scoreRP = 0;  ///< the balances as shown
     float duration = 0.5f;       ///< seconds, of each count
 
-    COMPONENT(finishMoneyRP, FIELDS(labelMoney, labelRP, TotalMoney, TotalRP, plusTotalMoney, plusTotalRP, score,
-                                    scoreRP, duration))
+    COMPONENT(finishMoneyRP, FIELDS(labelMoney, labelRP, TotalMoney, TotalRP, plusTotalMoney, plusTotalRP,
+                                    score, scoreRP, duration))
 
 private:
     void onStart() override;

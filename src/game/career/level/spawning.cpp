@@ -54,7 +54,8 @@ void GameManager::spawnPlayer(int number) {
                                    {.asPlayer = true, .controllable = canStartNow, .engineRunning = true});
     spawnedVehicle->node().setTag("Player");
     spawnedVehicle->isCarChase = chaseCar;
-    if (ComDown) spawnedVehicle->COM->setLocalPosition(spawnedVehicle->COM->localPosition() - axis::up * 0.2f);
+    if (ComDown)
+        spawnedVehicle->COM->setLocalPosition(spawnedVehicle->COM->localPosition() - axis::up * 0.2f);
 }
 
 KVT_CarControllerV3& GameManager::spawnOpponent(int playersCar, int model) {
@@ -72,7 +73,8 @@ KVT_CarControllerV3& GameManager::spawnOpponent(int playersCar, int model) {
 void GameManager::spawnRival(int playersCar) {
     const int model = useRandomDriver ? random().range(0, carCount) : opponentModel(playersCar);
     const bool easy = game().shared<KVT_Settings>().urovenSl == KVT_Settings::UrovenSl::Easy;
-    NOVK::driveByComputer(spawnOpponent(playersCar, model).node(), easy ? NOVK::AiDifficulty::Meduim : NOVK::AiDifficulty::Hard);
+    NOVK::driveByComputer(spawnOpponent(playersCar, model).node(),
+                          easy ? NOVK::AiDifficulty::Meduim : NOVK::AiDifficulty::Hard);
 }
 
 Sequence GameManager::StartSvetofor() {

@@ -42,7 +42,8 @@ void Timer::onStart() {
     const bool easy = game().shared<KVT_Settings>().urovenSl == KVT_Settings::UrovenSl::Easy;
     isCarChase = level.chaseCar;
     gameTime = startTime = level.seconds + (easy ? easyBonusSeconds : 0);
-    if (timerState == State::Counting && timerType != TimerType::CountDown && !setStartTimeForCountUp) gameTime = 0;
+    if (timerState == State::Counting && timerType != TimerType::CountDown && !setStartTimeForCountUp)
+        gameTime = 0;
     UpdateUIText();
     if (waitsForStart) start(startWithTheCar());
 }
@@ -83,7 +84,8 @@ void Timer::count() {
     const bool down = timerType == TimerType::CountDown;
     gameTime += (down ? -dt() : dt()) * timerSpeed;
     if (timerType == TimerType::CountUpInfinite) return;
-    if (loadSceneOn == LoadSceneOn::SpecificTime && (down ? gameTime <= timeToLoadScene : gameTime >= timeToLoadScene))
+    if (loadSceneOn == LoadSceneOn::SpecificTime &&
+        (down ? gameTime <= timeToLoadScene : gameTime >= timeToLoadScene))
         loadSceneOrMenu(game(), loadSceneName);
     if (down ? gameTime <= 0 : gameTime >= finishTime) timeUp();
 }

@@ -49,9 +49,10 @@ public:
     DERIVED_COMPONENT(Timer, LevelClock,
                       FIELDS(timerType, gameTime, startTime, finishTime, timerSpeed, setStartTimeForCountUp,
                              waitsForStart, useSystemTime, setZeroTimescale, timerTextDefault, timerFormat,
-                             leadingZero, displayOptions, timesUpEvent, destroyOnFinish, loadSceneOn, loadSceneName,
-                             timeToLoadScene, isCarChase, finished),
-                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, AddTime, TheTimeIsOver))
+                             leadingZero, displayOptions, timesUpEvent, destroyOnFinish, loadSceneOn,
+                             loadSceneName, timeToLoadScene, isCarChase, finished),
+                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, AddTime,
+                                 TheTimeIsOver))
 
 private:
     void onStart() override;

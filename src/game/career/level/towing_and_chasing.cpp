@@ -37,7 +37,8 @@ void GameManager::spawnPursuer(int playersCar) {
     KVT_AICarController& driver = pursuer.node().add<KVT_AICarController>();
     driver._AIType = KVT_AICarController::AIType::ChaseTarget;
     driver.detectorRadius = 200;
-    driver.obstacleLayers = LayerMask::none().with(layerNamed(resources(), "Default")).with(layerNamed(resources(), "Ground"));
+    driver.obstacleLayers =
+        LayerMask::none().with(layerNamed(resources(), "Default")).with(layerNamed(resources(), "Ground"));
     start(StartTimer(5));
 }
 
@@ -51,7 +52,8 @@ void GameManager::spawnTugOpponent(int playersCar) {
 Sequence GameManager::tuneTug() {
     co_await vesk::seconds(1.1f);
     spawnedVehicle->engineTorque *= towingBoost;
-    spawnedVehicleOpp->engineTorque = scene().name() == scenes::miniGame(4) ? spawnedVehicle->engineTorque : 180;
+    spawnedVehicleOpp->engineTorque =
+        scene().name() == scenes::miniGame(4) ? spawnedVehicle->engineTorque : 180;
     NOVK::OpponentControl& driver = *spawnedVehicleOpp->node().get<NOVK::OpponentControl>();
     driver.accelerationSensitivity = random().range(0.94f, 0.98f);
     driver.accelerationWander = random().range(0.01f, 0.2f);
@@ -61,7 +63,8 @@ Sequence GameManager::Priceps() {
     co_await vesk::seconds(0.1f);
     Node& car = spawnedVehicle->node();
     const Node& hitch = *car.find("farcop");
-    Node& trailer = scene().instantiate(*pricep, {.position = hitch.position(), .rotation = hitch.rotation()});
+    Node& trailer =
+        scene().instantiate(*pricep, {.position = hitch.position(), .rotation = hitch.rotation()});
     trailer.get<KVT_TruckTrailer>()->carController = spawnedVehicle;
     tieTo<RopeScriptPricep>(car, trailer, 2, 0.3f, "ropeMaterialPruz");
     spawnedVehicle->engineTorque *= towingBoost;

@@ -13,8 +13,9 @@ public:
     std::string levelName;
     bool can = true;      ///< the level is open
     Ref<Node> soundBman;  ///< sounds when an open level is pressed
-    Color ColorCompleted, ColorReadyToStart, ColorDisabled;  ///< for the newest, a finished and a locked level
-    Ref<Node> ramka;                                         ///< the frame around the newest level
+    Color ColorCompleted, ColorReadyToStart,
+        ColorDisabled;  ///< for the newest, a finished and a locked level
+    Ref<Node> ramka;    ///< the frame around the newest level
     Vec3 frameOffset{-1.5f, 0.8f, 0};
     Ref<Node> zamok;  ///< the lock
 

@@ -29,7 +29,8 @@ void ScreenSwipe::onStart() {
 void ScreenSwipe::onLateUpdate() {
     if (frameOf(node()).box.size() != pageSize_) layOut();  // the window was resized
     const auto orientation = game().shared<Device>().orientation;
-    if (!pollForScreenOrientationChange || std::exchange(screenOrientation_, orientation) == orientation) return;
+    if (!pollForScreenOrientationChange || std::exchange(screenOrientation_, orientation) == orientation)
+        return;
     log().info("ScreenSwipe Orientation change: {}", enumName(orientation));
     start(RefreshContents());
 }
@@ -62,7 +63,8 @@ void ScreenSwipe::layOut() {
 void ScreenSwipe::connectDots() {
     if (!pagination) return;
     toggles_ = pagination->getAllInChildren<Toggle>();
-    std::erase_if(toggles_, [](const auto& dot) { return !dot->node().activeSelf() || dot->node().doomed(); });
+    std::erase_if(toggles_,
+                  [](const auto& dot) { return !dot->node().activeSelf() || dot->node().doomed(); });
     for (int index = 0; index < std::ssize(toggles_); ++index) {
         Toggle& dot = *toggles_[index];
         dot.group = pagination;
@@ -157,7 +159,8 @@ void ScreenSwipe::onEndDrag(const PointerEvent&) {
 
 void ScreenSwipe::dragContent(Vec2 pointer) {
     const float wanted = frameOf(node()).toLocal(pointer)[along()] + grip_;
-    const float allowed = along() ? wanted : std::clamp(wanted, -placeOf(std::max(screenCount() - 1, 0)), 0.f);
+    const float allowed =
+        along() ? wanted : std::clamp(wanted, -placeOf(std::max(screenCount() - 1, 0)), 0.f);
     content->at[along()] = allowed + RubberDelta(wanted - allowed, pageSize_[along()]);
 }
 

@@ -10,10 +10,13 @@ void playSignal(Scene& scene, Asset<AudioClip> SoundManager::DefaultSounds::*sig
 }
 
 void cueMusic(Scene& scene, SoundManager::MusicStart moment) {
-    if (const auto sound = scene.find<SoundManager>(); sound && sound->musicStart == moment) sound->StartMusic();
+    if (const auto sound = scene.find<SoundManager>(); sound && sound->musicStart == moment)
+        sound->StartMusic();
 }
 
-void SoundManager::SetVolume(Game& game) { game.shared<Mixer>().volume = clamp01(game.prefs.getFloat(kitPref::masterVolume, 1)); }
+void SoundManager::SetVolume(Game& game) {
+    game.shared<Mixer>().volume = clamp01(game.prefs.getFloat(kitPref::masterVolume, 1));
+}
 
 void SoundManager::playOnce(const Asset<AudioClip>& clip, bool flat) {
     AudioSource& source = node().getOrAdd<AudioSource>();
@@ -53,11 +56,14 @@ void SoundManager::PlayMusicTrack(int index) {
     bgmAudio_->play();
 }
 
-void SoundManager::NewRandomTrack() { PlayMusicTrack((lastIndex + random().range(1, trackCount())) % trackCount()); }
+void SoundManager::NewRandomTrack() {
+    PlayMusicTrack((lastIndex + random().range(1, trackCount())) % trackCount());
+}
 
 void SoundManager::onUpdate() {
     if (!bgmAudio_) return;
-    if (!bgmAudio_->isPlaying()) playMode == PlayMode::Random ? NewRandomTrack() : PlayMusicTrack((lastIndex + 1) % trackCount());
+    if (!bgmAudio_->isPlaying())
+        playMode == PlayMode::Random ? NewRandomTrack() : PlayMusicTrack((lastIndex + 1) % trackCount());
     bgmAudio_->volume = musicVolume;
 }
 

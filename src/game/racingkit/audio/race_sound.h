@@ -37,7 +37,9 @@ public:
     void NewRandomTrack();
     static void SetVolume(Game& game);  ///< of everything, as the player has chosen it
 
-    COMPONENT(SoundManager, FIELDS(defaultSounds, additionalGameSounds, backgroundMusic, musicStart, playMode, musicVolume, lastIndex),
+    COMPONENT(SoundManager,
+              FIELDS(defaultSounds, additionalGameSounds, backgroundMusic, musicStart, playMode, musicVolume,
+                     lastIndex),
               OPERATIONS(PlaySound, PlaySoundAtLocation, StartMusic))
 
 private:

@@ -7,7 +7,8 @@ namespace vesk::NOVK {
 
 Vec2 MenuCamera::drag() const {
     const Input& input = game().shared<Input>();
-    if (game().options.touch) return allowTouchOrbit && input.pointers().size() == 1 ? input.pointers()[0].delta : Vec2{};
+    if (game().options.touch)
+        return allowTouchOrbit && input.pointers().size() == 1 ? input.pointers()[0].delta : Vec2{};
     return input.held("Fire2") ? Vec2{input.axis("Mouse X"), input.axis("Mouse Y")} : Vec2{};
 }
 

@@ -18,8 +18,8 @@ public:
     void MouseOverRectTransform(bool isOver) { canOrbit = isOver; }
 
     COMPONENT(MenuCamera,
-              FIELDS(target, distance, distanceMin, distanceMax, zoomMultiplier, xSpeed, ySpeed, yMinLimit, yMaxLimit, x, y,
-                     canOrbit, allowTouchOrbit),
+              FIELDS(target, distance, distanceMin, distanceMax, zoomMultiplier, xSpeed, ySpeed, yMinLimit,
+                     yMaxLimit, x, y, canOrbit, allowTouchOrbit),
               OPERATIONS(SetValues, MouseOverRectTransform))
 
 private:

@@ -15,10 +15,11 @@ public:
     ReflectionQuality reflectionQuality = ReflectionQuality::Low;  ///< 256, 512 or 1024 pixels across
     float m_ClipPlaneOffset = 0.02f;                               ///< m
     LayerMask m_ReflectLayers;                                     ///< never the fifth: ghosts and the like
-    float viewingDistance = 2;                                     ///< m; from further away it is left as it was
+    float viewingDistance = 2;  ///< m; from further away it is left as it was
     float farClip = 150;
 
-    COMPONENT(Reflection, FIELDS(reflectionQuality, m_ClipPlaneOffset, m_ReflectLayers, viewingDistance, farClip))
+    COMPONENT(Reflection,
+              FIELDS(reflectionQuality, m_ClipPlaneOffset, m_ReflectLayers, viewingDistance, farClip))
 
 private:
     void onLateUpdate() override;

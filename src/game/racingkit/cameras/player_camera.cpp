@@ -35,7 +35,8 @@ void PlayerCamera::SwitchCameras() {
     jumpBehind();
     const auto replay = scene().find<ReplayManager>();
     const auto cameras = scene().find<CameraManager>();
-    if (cameras && replay && replay->replayState == ReplayManager::ReplayState::Playing) cameras->ActivateCinematicCamera();
+    if (cameras && replay && replay->replayState == ReplayManager::ReplayState::Playing)
+        cameras->ActivateCinematicCamera();
 }
 
 void PlayerCamera::watch() {
@@ -49,13 +50,17 @@ void PlayerCamera::watch() {
 }
 
 void PlayerCamera::chase(const CameraCommands& commands) {
-    const bool back = commands.back || (commands.left && commands.right) || rigid_->localVelocity().z <= -turnRoundSpeed;
+    const bool back =
+        commands.back || (commands.left && commands.right) || rigid_->localVelocity().z <= -turnRoundSpeed;
     const float look = back ? 180 : commands.right ? 90 : commands.left ? -90 : 0;
-    const float wantedDistance = distance + (distanceBasedOnVelocity ? length(rigid_->velocity()) * distanceMultiplier : 0);
-    currentRotationAngle_ = lerpAngle(currentRotationAngle_, target->eulerAngles().y + look, rotationDamping * dt());
+    const float wantedDistance =
+        distance + (distanceBasedOnVelocity ? length(rigid_->velocity()) * distanceMultiplier : 0);
+    currentRotationAngle_ =
+        lerpAngle(currentRotationAngle_, target->eulerAngles().y + look, rotationDamping * dt());
     currentHeight_ = lerp(currentHeight_, target->position().y + height, heightDamping * dt());
     currentDistance_ = lerp(currentDistance_, wantedDistance, distanceZoomSpeed * dt());
-    node().setPosition(flat(target->position()) + onCircle(currentRotationAngle_, currentDistance_, currentHeight_));
+    node().setPosition(flat(target->position()) +
+                       onCircle(currentRotationAngle_, currentDistance_, currentHeight_));
     node().lookAt(target->position() + axis::up * lookAtHeight);
 }
 

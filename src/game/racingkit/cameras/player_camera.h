@@ -36,9 +36,10 @@ public:
     void SwitchCameras();
 
     DERIVED_COMPONENT(PlayerCamera, PlayerWatcher,
-                      FIELDS(cameraMode, index, distance, height, lookAtHeight, heightDamping, rotationDamping,
-                             distanceZoomSpeed, distanceBasedOnVelocity, distanceMultiplier, allowOrbit,
-                             autoSnapRotation, xSpeed, ySpeed, xMinLimit, xMaxLimit, yMinLimit, yMaxLimit, x, y),
+                      FIELDS(cameraMode, index, distance, height, lookAtHeight, heightDamping,
+                             rotationDamping, distanceZoomSpeed, distanceBasedOnVelocity, distanceMultiplier,
+                             allowOrbit, autoSnapRotation, xSpeed, ySpeed, xMinLimit, xMaxLimit, yMinLimit,
+                             yMaxLimit, x, y),
                       OPERATIONS(SwitchCameras))
 
 private:

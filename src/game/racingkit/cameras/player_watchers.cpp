@@ -28,7 +28,10 @@ void CinematicCamera::watch() {
 
 void MinimapFollowTarget::watch() {
     // Looking straight down, its angles can't be read back, so it is turned about the vertical.
-    if (followRotation) node().setRotation(angleAxis(signedAngle(flat(node().up()), flat(target->forward()), axis::up), axis::up) * node().rotation());
+    if (followRotation)
+        node().setRotation(
+            angleAxis(signedAngle(flat(node().up()), flat(target->forward()), axis::up), axis::up) *
+            node().rotation());
     if (followPosition) node().setPosition(flat(target->position()) + axis::up * height);
 }
 

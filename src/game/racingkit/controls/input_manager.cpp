@@ -13,7 +13,8 @@ void InputManager::onUpdate() {
     if (!autoDetectInputDevice || source == Input::Source::Pointer) return;
     const bool pad = source == Input::Source::Gamepad;
     const InputDevice device = pad ? InputDevice::XboxController : InputDevice::Keyboard;
-    if (std::exchange(inputDevice, device) != device) log().info("Switched to {} input", pad ? "Controller" : "Keyboard");
+    if (std::exchange(inputDevice, device) != device)
+        log().info("Switched to {} input", pad ? "Controller" : "Keyboard");
 }
 
 DriverCommands InputManager::desktopCommands() const {
@@ -21,7 +22,8 @@ DriverCommands InputManager::desktopCommands() const {
     if (inputDevice == InputDevice::Keyboard) {
         const KeyboardInput& keys = keyboardInput;
         const float pedals = input.axis(keys.verticalAxis);
-        return {{clamp01(pedals), clamp01(-pedals), clamp01(input.axis(keys.handbrakeAxis)), input.axis(keys.horizontalAxis)},
+        return {{clamp01(pedals), clamp01(-pedals), clamp01(input.axis(keys.handbrakeAxis)),
+                 input.axis(keys.horizontalAxis)},
                 input.held(keys.nitroKey),
                 input.pressed(keys.respawnKey),
                 input.pressed(keys.pauseKey)};
@@ -37,7 +39,8 @@ DriverCommands InputManager::desktopCommands() const {
 DriverCommands InputManager::screenCommands(bool tiltSteers) const {
     const auto value = [](const Ref<UIButton>& button) { return button ? button->inputValue : 0; };
     const MobileInput& buttons = mobileInput;
-    const float steer = tiltSteers ? game().shared<Input>().tilt().x : value(buttons.steerRight) - value(buttons.steerLeft);
+    const float steer =
+        tiltSteers ? game().shared<Input>().tilt().x : value(buttons.steerRight) - value(buttons.steerLeft);
     return {{value(buttons.accelerate), value(buttons.brake), value(buttons.handBrake), steer},
             buttons.nitro && buttons.nitro->buttonPressed};
 }
@@ -45,8 +48,10 @@ DriverCommands InputManager::screenCommands(bool tiltSteers) const {
 CameraCommands InputManager::cameraCommands() const {
     const Input& input = game().shared<Input>();
     const auto readWith = [&](const auto& bindings) {
-        return CameraCommands{input.pressed(bindings.switchCamera), input.held(bindings.cameraLookLEFT),
-                              input.held(bindings.cameraLookRIGHT), input.held(bindings.cameraLookBACK),
+        return CameraCommands{input.pressed(bindings.switchCamera),
+                              input.held(bindings.cameraLookLEFT),
+                              input.held(bindings.cameraLookRIGHT),
+                              input.held(bindings.cameraLookBACK),
                               {input.axis(bindings.orbitXaxis), input.axis(bindings.orbitYaxis)}};
     };
     return inputDevice == InputDevice::Keyboard ? readWith(keyboardInput) : readWith(xboxControllerInput);

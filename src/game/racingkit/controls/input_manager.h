@@ -9,7 +9,17 @@ namespace vesk::NOVK {
 /// A button on the screen whose value swells while it is held.
 class UIButton final : public Component, public PointerHandler {
 public:
-    enum class ButtonAction { Accelerate, Brake, Handbrake, SteerLeft, SteerRight, Nitro, SwitchCamera, Respawn, Pause };
+    enum class ButtonAction {
+        Accelerate,
+        Brake,
+        Handbrake,
+        SteerLeft,
+        SteerRight,
+        Nitro,
+        SwitchCamera,
+        Respawn,
+        Pause
+    };
 
     ButtonAction buttonAction = ButtonAction::Accelerate;
     float inputSensitivity = 1.5f;  ///< a second
@@ -47,17 +57,20 @@ public:
         Key nitroKey = Key::LeftShift, respawnKey = Key::Enter, pauseKey = Key::Escape;
         Key switchCamera = Key::V, cameraLookLEFT = Key::Q, cameraLookRIGHT = Key::E, cameraLookBACK = Key::C;
         std::string orbitXaxis = "Mouse X", orbitYaxis = "Mouse Y";
-        RECORD(KeyboardInput, FIELDS(verticalAxis, horizontalAxis, handbrakeAxis, nitroKey, respawnKey, pauseKey,
-                                     switchCamera, cameraLookLEFT, cameraLookRIGHT, cameraLookBACK, orbitXaxis, orbitYaxis))
+        RECORD(KeyboardInput,
+               FIELDS(verticalAxis, horizontalAxis, handbrakeAxis, nitroKey, respawnKey, pauseKey,
+                      switchCamera, cameraLookLEFT, cameraLookRIGHT, cameraLookBACK, orbitXaxis, orbitYaxis))
     };
     struct XboxControllerInput {
         std::string verticalAxis = "RT", negativeVerticalAxis = "LT", horizontalAxis = "LeftAnalogHorizontal";
         std::string handbrakeButton = "B", nitroButton = "A", respawnButton = "Y", pauseButton = "Start";
-        std::string switchCamera = "Back", cameraLookLEFT = "LB", cameraLookRIGHT = "RB", cameraLookBACK = "RightAnalogueClick";
+        std::string switchCamera = "Back", cameraLookLEFT = "LB", cameraLookRIGHT = "RB",
+                    cameraLookBACK = "RightAnalogueClick";
         std::string orbitXaxis = "RightAnalogHorizontal", orbitYaxis = "RightAnalogVertical";
         RECORD(XboxControllerInput,
-               FIELDS(verticalAxis, negativeVerticalAxis, horizontalAxis, handbrakeButton, nitroButton, respawnButton,
-                      pauseButton, switchCamera, cameraLookLEFT, cameraLookRIGHT, cameraLookBACK, orbitXaxis, orbitYaxis))
+               FIELDS(verticalAxis, negativeVerticalAxis, horizontalAxis, handbrakeButton, nitroButton,
+                      respawnButton, pauseButton, switchCamera, cameraLookLEFT, cameraLookRIGHT,
+                      cameraLookBACK, orbitXaxis, orbitYaxis))
     };
     struct MobileInput {
         Ref<UIButton> accelerate, brake, handBrake, nitro, steerRight, steerLeft;
@@ -73,7 +86,8 @@ public:
     DriverCommands screenCommands(bool tiltSteers) const;
     CameraCommands cameraCommands() const;
 
-    COMPONENT(InputManager, FIELDS(inputDevice, autoDetectInputDevice, dontDestroyOnLoad, keyboardInput, xboxControllerInput))
+    COMPONENT(InputManager, FIELDS(inputDevice, autoDetectInputDevice, dontDestroyOnLoad, keyboardInput,
+                                   xboxControllerInput))
 
 private:
     void onCreate() override;

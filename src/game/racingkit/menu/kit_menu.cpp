@@ -74,7 +74,9 @@ void MenuManager::Back() {
 }
 
 void MenuManager::turnPage(int step) {
-    const auto next = [&](int index, const auto& all) { return (index + step + static_cast<int>(all.size())) % static_cast<int>(all.size()); };
+    const auto next = [&](int index, const auto& all) {
+        return (index + step + static_cast<int>(all.size())) % static_cast<int>(all.size());
+    };
     if (state == State::VehicleSelect) CycleVehicles(next(vehicleIndex, menuVehicles));
     if (state == State::TrackSelect) trackIndex = next(trackIndex, menuTracks);
     show(state);

@@ -26,7 +26,8 @@ public:
     Ref<Label> title, currency, itemName, itemPrice, cartTotal;
     Ref<Label> trackLength, raceType, laps, aiCount, aiDifficulty, bestTime;
     Ref<Image> trackImage, loadingBar, speedBar, accelerationBar, handlingBar, brakingBar;
-    Ref<Node> backButton, cart, arrows, statBars, lock, buyButton, selectButton, customizeButton, raceButton, applyButton;
+    Ref<Node> backButton, cart, arrows, statBars, lock, buyButton, selectButton, customizeButton, raceButton,
+        applyButton;
     Ref<Node> promptPanel, promptCancel;
     Ref<Label> promptTitle, promptText;
     Ref<Slider> volumeSlider;
@@ -66,18 +67,20 @@ public:
     void ToggleAutoAccel();
 
     COMPONENT(MenuManager,
-              FIELDS(state, menuVehicles, menuTracks, bodyColors, rims, vehicleIndex, trackIndex, maxOpponents, raceTypes,
-                     autoRotateVehicles, rotateVehicleByDrag, rotateSpeed, panels, raceTypeNames, difficultyNames),
-              FIELDS(title, currency, itemName, itemPrice, cartTotal, trackLength, raceType, laps, aiCount, aiDifficulty,
-                     bestTime, trackImage, loadingBar, speedBar, accelerationBar, handlingBar, brakingBar),
-              FIELDS(backButton, cart, arrows, statBars, lock, buyButton, selectButton, customizeButton, raceButton,
-                     applyButton, promptPanel, promptCancel, promptTitle, promptText, volumeSlider, graphicLevel,
-                     playerNameField, touchToggle, tiltToggle, autoAccelToggle),
-              OPERATIONS(VehicleSelect, TrackSelect, Customize, Settings, Back, NextArrow, PreviousArrow, ChooseVehicle,
-                         AdjustRaceType, AdjustLaps, AdjustAiCount, AdjustAiDifficulty, Play),
-              OPERATIONS(Buy, AcceptPrompt, ClosePromptPanel, SelectColor, SelectRim, ApplyCustomizationChanges,
-                         SetMasterVolFromSlider, SetPlayerNameFromInputField, GetGrahicLevelFromDropdown,
-                         ToggleTouchControl, ToggleTiltControl, ToggleAutoAccel))
+              FIELDS(state, menuVehicles, menuTracks, bodyColors, rims, vehicleIndex, trackIndex,
+                     maxOpponents, raceTypes, autoRotateVehicles, rotateVehicleByDrag, rotateSpeed, panels,
+                     raceTypeNames, difficultyNames),
+              FIELDS(title, currency, itemName, itemPrice, cartTotal, trackLength, raceType, laps, aiCount,
+                     aiDifficulty, bestTime, trackImage, loadingBar, speedBar, accelerationBar, handlingBar,
+                     brakingBar),
+              FIELDS(backButton, cart, arrows, statBars, lock, buyButton, selectButton, customizeButton,
+                     raceButton, applyButton, promptPanel, promptCancel, promptTitle, promptText,
+                     volumeSlider, graphicLevel, playerNameField, touchToggle, tiltToggle, autoAccelToggle),
+              OPERATIONS(VehicleSelect, TrackSelect, Customize, Settings, Back, NextArrow, PreviousArrow,
+                         ChooseVehicle, AdjustRaceType, AdjustLaps, AdjustAiCount, AdjustAiDifficulty, Play),
+              OPERATIONS(Buy, AcceptPrompt, ClosePromptPanel, SelectColor, SelectRim,
+                         ApplyCustomizationChanges, SetMasterVolFromSlider, SetPlayerNameFromInputField,
+                         GetGrahicLevelFromDropdown, ToggleTouchControl, ToggleTiltControl, ToggleAutoAccel))
 
 private:
     MenuVehicle& vehicle() { return menuVehicles.at(vehicleIndex); }

@@ -8,20 +8,24 @@ namespace vesk::NOVK {
 
 std::string credits(int amount) { return withThousands(amount) + " Cr"; }
 
-std::string Wardrobe::ownedKey(const VisualUpgrade& item) const { return fmt::format("{}{}{}", kind_.ownedKey, item.ID, vehicle_->name); }
+std::string Wardrobe::ownedKey(const VisualUpgrade& item) const {
+    return fmt::format("{}{}{}", kind_.ownedKey, item.ID, vehicle_->name);
+}
 
 void Wardrobe::open(const MenuVehicle& vehicle, int vehicleIndex) {
     revert();
     vehicle_ = &vehicle;
     vehicleIndex_ = vehicleIndex;
-    for (VisualUpgrade& item : items_) item.unlocked = item.price == 0 || game_.prefs.getInt(ownedKey(item)) == 1;
+    for (VisualUpgrade& item : items_)
+        item.unlocked = item.price == 0 || game_.prefs.getInt(ownedKey(item)) == 1;
     const int worn = game_.prefs.getInt(kind_.currentKey + vehicle.name, -1);
     if (worn >= 0 && worn < std::ssize(items_)) wear(items_[worn]);
 }
 
 bool Wardrobe::wear(const VisualUpgrade& item) {
     const Asset<Material>& material = vehicle_->*kind_.material;
-    const auto texture = vehicleIndex_ < std::ssize(item.visualUpgrade) ? item.visualUpgrade[vehicleIndex_].texture : nullptr;
+    const auto texture =
+        vehicleIndex_ < std::ssize(item.visualUpgrade) ? item.visualUpgrade[vehicleIndex_].texture : nullptr;
     if (material && texture)
         material->texture = texture;
     else
@@ -58,7 +62,8 @@ void Wardrobe::revert() {
 }
 
 void Wardrobe::writePrices() const {
-    for (const VisualUpgrade& item : items_) write(item.priceText, item.unlocked ? "Owned" : credits(item.price));
+    for (const VisualUpgrade& item : items_)
+        write(item.priceText, item.unlocked ? "Owned" : credits(item.price));
 }
 
 }  // namespace vesk::NOVK

@@ -17,12 +17,12 @@ struct Ware {
 
 struct MenuVehicle : Ware {
     std::string resourceName;
-    Ref<Node> vehicle;                         ///< in the showroom
-    Asset<Material> vehicleBody, VehicleRims;  ///< shared with the vehicle that races
+    Ref<Node> vehicle;                                             ///< in the showroom
+    Asset<Material> vehicleBody, VehicleRims;                      ///< shared with the vehicle that races
     float speed = 0, acceleration = 0, handling = 0, braking = 0;  ///< 0 to 1
 
-    RECORD(MenuVehicle, FIELDS(name, price, unlocked, resourceName, vehicle, vehicleBody, VehicleRims, speed, acceleration,
-                               handling, braking))
+    RECORD(MenuVehicle, FIELDS(name, price, unlocked, resourceName, vehicle, vehicleBody, VehicleRims, speed,
+                               acceleration, handling, braking))
 };
 
 struct MenuTrack : Ware {
@@ -32,7 +32,8 @@ struct MenuTrack : Ware {
     AiDifficulty aiDifficulty = AiDifficulty::Meduim;
     int laps = 3, aiCount = 4;
 
-    RECORD(MenuTrack, FIELDS(name, price, unlocked, trackLength, sceneName, image, raceType, aiDifficulty, laps, aiCount))
+    RECORD(MenuTrack, FIELDS(name, price, unlocked, trackLength, sceneName, image, raceType, aiDifficulty,
+                             laps, aiCount))
 };
 
 /// A paint or a set of rims. One that costs nothing is owned from the start.
@@ -60,7 +61,8 @@ public:
     static constexpr Kind paints{"color", "BodyColor", "CurrentBodyColor", &MenuVehicle::vehicleBody};
     static constexpr Kind rims{"rim", "VehicleRim", "CurrentRim", &MenuVehicle::VehicleRims};
 
-    Wardrobe(Game& game, Kind kind, std::vector<VisualUpgrade>& items) : game_(game), kind_(kind), items_(items) {}
+    Wardrobe(Game& game, Kind kind, std::vector<VisualUpgrade>& items)
+        : game_(game), kind_(kind), items_(items) {}
 
     /// Turns to a vehicle: notes what it owns, and puts on what it wears.
     void open(const MenuVehicle& vehicle, int vehicleIndex);

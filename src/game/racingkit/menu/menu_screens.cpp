@@ -39,7 +39,8 @@ void MenuManager::UpdateUI() {
     reveal(lock, locked);
     reveal(buyButton, locked || (customizing && incartCr() > 0));
     reveal(statBars, state == State::VehicleSelect);
-    for (const auto& button : {selectButton, customizeButton}) reveal(button, state == State::VehicleSelect && !locked);
+    for (const auto& button : {selectButton, customizeButton})
+        reveal(button, state == State::VehicleSelect && !locked);
     reveal(raceButton, state == State::TrackSelect && !locked);
     reveal(applyButton, customizing && incartCr() == 0);
     reveal(cart, customizing);
@@ -70,7 +71,8 @@ void MenuManager::RotateVehicle() {
     if (!pointers.empty() && pointers[0].began) {
         const bool free = !game().shared<Interface>().covers(pointers[0].position);
         dragging_ = free && rotateVehicleByDrag && pointsAt(game(), pointers[0].position, model);
-        if (const auto camera = scene().find<MenuCamera>()) camera->MouseOverRectTransform(free && !dragging_);
+        if (const auto camera = scene().find<MenuCamera>())
+            camera->MouseOverRectTransform(free && !dragging_);
     }
     if (pointers.empty()) {
         dragging_ = false;

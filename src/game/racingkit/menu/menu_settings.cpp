@@ -21,7 +21,9 @@ void MenuManager::SetMasterVolFromSlider() {
     SoundManager::SetVolume(game());
 }
 
-void MenuManager::SetPlayerNameFromInputField() { prefs().setString(kitPref::playerName, playerNameField->text); }
+void MenuManager::SetPlayerNameFromInputField() {
+    prefs().setString(kitPref::playerName, playerNameField->text);
+}
 
 void MenuManager::SetGraphicsQuality(int level) {
     level = std::clamp(level, 0, Screen::qualityLevels - 1);
@@ -35,6 +37,8 @@ void MenuManager::chooseSteering(const std::string& style) {
     prefs().setString(kitPref::mobileControls, style);
 }
 
-void MenuManager::ToggleAutoAccel() { prefs().setString(kitPref::autoAcceleration, autoAccelToggle->isOn ? "True" : "False"); }
+void MenuManager::ToggleAutoAccel() {
+    prefs().setString(kitPref::autoAcceleration, autoAccelToggle->isOn ? "True" : "False");
+}
 
 }  // namespace vesk::NOVK

@@ -25,7 +25,8 @@ void MenuManager::LoadCustomizations() {
     wardrobes_.emplace_back(game(), Wardrobe::paints, bodyColors);
     wardrobes_.emplace_back(game(), Wardrobe::rims, rims);
     for (Wardrobe& wardrobe : wardrobes_)
-        for (int index = 0; index < std::ssize(menuVehicles); ++index) wardrobe.open(menuVehicles[index], index);
+        for (int index = 0; index < std::ssize(menuVehicles); ++index)
+            wardrobe.open(menuVehicles[index], index);
 }
 
 void MenuManager::preview(Wardrobe& wardrobe, int id) {
@@ -54,9 +55,11 @@ void MenuManager::Buy() {
     const std::string thing = state == State::VehicleSelect ? "this vehicle" : "this track";
     const bool affordable = game().shared<PlayerData>().currency >= amountDue(), inCart = !shownWare();
     if (affordable)
-        CreatePromptPanel("CONFIRM ACTION", "Do you really want to " + (inCart ? "make this purchase" : "purchase " + thing) + "?");
+        CreatePromptPanel("CONFIRM ACTION", "Do you really want to " +
+                                                (inCart ? "make this purchase" : "purchase " + thing) + "?");
     else
-        CreatePromptPanel("NOT ENOUGH CURRENCY", "You do not have enough currency to " + (inCart ? "make this purchase" : "buy " + thing));
+        CreatePromptPanel("NOT ENOUGH CURRENCY", "You do not have enough currency to " +
+                                                     (inCart ? "make this purchase" : "buy " + thing));
     reveal(promptCancel, affordable);
 }
 

@@ -7,7 +7,8 @@ namespace vesk::NOVK {
 void WaypointCircuit::onCreate() {
     if (Waypoints().empty()) AddWaypointsFromChildren();
     CachePositionsAndDistances();
-    if (Length == 0) log().warning("{}: a racing line needs two nodes; racers will go straight on", node().path());
+    if (Length == 0)
+        log().warning("{}: a racing line needs two nodes; racers will go straight on", node().path());
 }
 
 void WaypointCircuit::AddWaypointsFromChildren() {

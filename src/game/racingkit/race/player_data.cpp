@@ -14,8 +14,9 @@ void PlayerData::LoadCurrency(const std::vector<std::string>& unlockKeys) {
 
 void PlayerData::ClearData(const std::vector<std::string>& unlockKeys) {
     using namespace kitPref;
-    std::vector<std::string> keys{selectedVehicle, laps,       opponents, graphicLevel,   masterVolume,    playerVehicle,
-                                  playerName,      difficulty, raceType,  mobileControls, autoAcceleration};
+    std::vector<std::string> keys{selectedVehicle, laps,           opponents,       graphicLevel,
+                                  masterVolume,    playerVehicle,  playerName,      difficulty,
+                                  raceType,        mobileControls, autoAcceleration};
     keys.insert(keys.end(), unlockKeys.begin(), unlockKeys.end());
     for (const auto& [key, value] : game_.prefs.all())
         for (const char* family : {"BestTime", "BodyColor", "CurrentBodyColor", "VehicleRim", "CurrentRim"})
@@ -45,7 +46,8 @@ void PlayerData::Unlock(const std::string& name) { game_.prefs.setInt(name, 1); 
 void DataLoader::LoadRacePreferences() {
     RaceManager& race = *scene().find<RaceManager>();
     if (prefs().has(kitPref::playerVehicle)) {
-        const std::string vehicle = prefs().getString(kitPref::playerVehicle), name = ResourceFolder + vehicle;
+        const std::string vehicle = prefs().getString(kitPref::playerVehicle),
+                          name = ResourceFolder + vehicle;
         race.playerCar = resources().has("templates", name) ? resources().get<Template>(name) : nullptr;
         log().info("Loading Player Vehicle : {}", vehicle);
     }

@@ -31,8 +31,10 @@ struct KnockoutWords {
 };
 
 KnockoutWords knockoutWords(RaceType type) {
-    if (type == RaceType::Elimination) return {"ELIMINATED", "You were eliminated from the race.", " eliminated."};
-    if (type == RaceType::LapKnockout) return {"KNOCKED OUT", "You were knocked out of the race.", " knocked out."};
+    if (type == RaceType::Elimination)
+        return {"ELIMINATED", "You were eliminated from the race.", " eliminated."};
+    if (type == RaceType::LapKnockout)
+        return {"KNOCKED OUT", "You were knocked out of the race.", " knocked out."};
     return {"TIMED OUT", "You ran out of time.", " timed out."};
 }
 
@@ -40,7 +42,9 @@ KnockoutWords knockoutWords(RaceType type) {
 
 Ref<Node> solidRacer(const Collider& collider) {
     Node& root = collider.node().root();
-    return root.get<Statistics>() && collider.node().layer != passThroughLayer(collider.resources()) ? &root : nullptr;
+    return root.get<Statistics>() && collider.node().layer != passThroughLayer(collider.resources())
+               ? &root
+               : nullptr;
 }
 
 std::string RaceManager::FormatTime(float seconds) {
@@ -54,7 +58,8 @@ void RaceManager::SwitchRaceState(RaceState state) {
 }
 
 void RaceManager::announce(const std::string& info, float seconds) const {
-    if (const auto screens = scene().find<RaceUI>(); screens && showRaceInfoMessages) screens->ShowRaceInfo(info, seconds, {});
+    if (const auto screens = scene().find<RaceUI>(); screens && showRaceInfoMessages)
+        screens->ShowRaceInfo(info, seconds, {});
 }
 
 void RaceManager::showCountdown(const std::string& text) const {
@@ -85,7 +90,8 @@ void RaceManager::go() {
 void RaceManager::StartRace() {
     const auto racers = scene().findAll<Statistics>();
     for (const auto& racer : racers) AnyVehicle(racer->node()).setControllable(true);
-    if (const auto replay = node().get<ReplayManager>(); replay && enableReplay) replay->GetRacersAndStartRecording(racers);
+    if (const auto replay = node().get<ReplayManager>(); replay && enableReplay)
+        replay->GetRacersAndStartRecording(racers);
     // A time trial has had no countdown.
     if (_raceType == RaceType::TimeTrial) cueMusic(scene(), SoundManager::MusicStart::BeforeCountdown);
     cueMusic(scene(), SoundManager::MusicStart::AfterCountdown);
@@ -113,7 +119,8 @@ void RaceManager::onDestroy() {
 
 void RaceManager::onUpdate() {
     const bool over = raceCompleted || _raceState == RaceState::Complete || _raceState == RaceState::Replay;
-    if (_raceType != RaceType::Elimination || !raceStarted || over || (eliminationCounter -= dt()) > 0) return;
+    if (_raceType != RaceType::Elimination || !raceStarted || over || (eliminationCounter -= dt()) > 0)
+        return;
     eliminationCounter = eliminationTime;
     const auto ranking = scene().find<RankManager>();
     if (!ranking) return;
@@ -123,7 +130,8 @@ void RaceManager::onUpdate() {
 
 Ref<Statistics> RaceManager::GetLastPlace() const {
     const auto ranking = scene().find<RankManager>();
-    return ranking && ranking->currentRacers > 0 ? ranking->racerRanks[ranking->currentRacers - 1].racer : nullptr;
+    return ranking && ranking->currentRacers > 0 ? ranking->racerRanks[ranking->currentRacers - 1].racer
+                                                 : nullptr;
 }
 
 void RaceManager::KnockoutRacer(Statistics& racer) {
@@ -193,7 +201,8 @@ void RaceManager::CalculateRaceRewards(int position) {
         log().info("Reward {} : {}", kind, key);
         return key;
     };
-    const std::string vehicle = unlock(reward.vehicleUnlock, "Vehicle"), track = unlock(reward.trackUnlock, "Track");
+    const std::string vehicle = unlock(reward.vehicleUnlock, "Vehicle"),
+                      track = unlock(reward.trackUnlock, "Track");
     if (const auto screens = scene().find<RaceUI>()) screens->SetRewardText(currency, vehicle, track);
 }
 

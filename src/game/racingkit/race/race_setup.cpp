@@ -20,7 +20,8 @@ namespace vesk::NOVK {
 namespace {
 
 Node& spawnAt(const Template& vehicle, const Node& slot) {
-    Node& racer = slot.scene().instantiate(vehicle, {.position = slot.position(), .rotation = slot.rotation()});
+    Node& racer =
+        slot.scene().instantiate(vehicle, {.position = slot.position(), .rotation = slot.rotation()});
     AnyVehicle(racer).setControllable(false);
     return racer;
 }
@@ -50,7 +51,8 @@ void RaceManager::setUpRaceType() {
     }
     if (_raceType == TimeTrial) enableReplay = false;
     if (_raceType == Elimination) eliminationCounter = eliminationTime;
-    const bool down = _raceType == Checkpoints || _raceType == Elimination || (_raceType == Drift && timeLimit);
+    const bool down =
+        _raceType == Checkpoints || _raceType == Elimination || (_raceType == Drift && timeLimit);
     if (_raceType != SpeedTrap) timerType = down ? TimerType::CountDown : TimerType::CountUp;
 
     for (const auto& checkpoint : scene().findAll<Checkpoint>())
@@ -64,20 +66,24 @@ bool RaceManager::counts(const Checkpoint& checkpoint) const {
 
 void RaceManager::ConfigureNodes() {
     const auto nodes = nodesBelow(pathContainer);
-    for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->lookAt(nodes[(i + 1) % nodes.size()]->position());
-    if (const auto circuit = pathContainer ? pathContainer->get<WaypointCircuit>() : nullptr) raceDistance = circuit->Length;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->lookAt(nodes[(i + 1) % nodes.size()]->position());
+    if (const auto circuit = pathContainer ? pathContainer->get<WaypointCircuit>() : nullptr)
+        raceDistance = circuit->Length;
 }
 
 void RaceManager::fitToTrack(int slots) {
     const auto fit = [&](int& value, int most, std::string_view what) {
         const int wanted = std::exchange(value, std::clamp(value, 1, most));
-        if (value != wanted) log().warning("This track cannot serve {} {}: the race has {}", wanted, what, value);
+        if (value != wanted)
+            log().warning("This track cannot serve {} {}: the race has {}", wanted, what, value);
     };
     fit(totalRacers, slots, "racers");
     if (_raceType == RaceType::LapKnockout) totalLaps = totalRacers - 1;
     fit(totalLaps, mostLaps, "laps");
-    playerStartRank = _playerSpawnPosition == PlayerSpawnPosition::Randomized ? random().range(1, totalRacers)
-                                                                              : std::clamp(playerStartRank, 1, totalRacers);
+    playerStartRank = _playerSpawnPosition == PlayerSpawnPosition::Randomized
+                          ? random().range(1, totalRacers)
+                          : std::clamp(playerStartRank, 1, totalRacers);
     if (std::ssize(opponentCars) >= totalRacers - 1) return;
     _aiSpawnType = AISpawnType::Randomized;
     allowDuplicateRacers = true;
@@ -111,7 +117,8 @@ void RaceManager::spawnPlayer(const Node& slot) {
 void RaceManager::spawnOpponent(const Node& slot) {
     if (opponentCars.empty()) return;
     const bool inOrder = _aiSpawnType == AISpawnType::Order;
-    const auto pick = opponentCars.begin() + (inOrder ? 0 : random().range(0, static_cast<int>(opponentCars.size())));
+    const auto pick =
+        opponentCars.begin() + (inOrder ? 0 : random().range(0, static_cast<int>(opponentCars.size())));
     spawnAt(**pick, slot);
     if (inOrder || !allowDuplicateRacers) opponentCars.erase(pick);
 }
@@ -149,7 +156,8 @@ void RaceManager::introduceOpponent(Statistics& racer) {
 void RaceManager::LoadRacerNames() {
     if (!resources().has("text", opponentNames))
         return log().warning(
-            "Names not found! Please add a .txt file named 'RacerNames' with a list of names to /Resources folder.");
+            "Names not found! Please add a .txt file named 'RacerNames' with a list of names to /Resources "
+            "folder.");
     std::istringstream lines(resources().file("text", opponentNames).text());
     for (std::string line; std::getline(lines, line);) opponentNamesList.emplace_back(trimmed(line));
 }

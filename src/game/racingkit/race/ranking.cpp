@@ -25,7 +25,8 @@ void RankManager::RefreshRacerCount() {
     std::erase_if(racerRanks, [](const Ranker& entry) { return !entry.racer; });
     for (const Ref<Statistics>& racer : scene().findAll<Statistics>())
         if (std::ranges::count(racerRanks, racer, &Ranker::racer) == 0) racerRanks.push_back({racer});
-    const auto out = std::ranges::stable_partition(racerRanks, [](const Ranker& entry) { return !entry.racer->knockedOut; });
+    const auto out = std::ranges::stable_partition(
+        racerRanks, [](const Ranker& entry) { return !entry.racer->knockedOut; });
     totalRacers = static_cast<int>(racerRanks.size());
     currentRacers = totalRacers - static_cast<int>(out.size());
     SetCarRank();
@@ -43,7 +44,8 @@ void RankManager::sort() {
     }
     const auto race = scene().find<RaceManager>();
     const bool bySpeed = race && race->_raceType == RaceType::SpeedTrap;
-    std::ranges::stable_sort(running, std::greater{}, bySpeed ? &Ranker::speedRecord : &Ranker::raceCompletion);
+    std::ranges::stable_sort(running, std::greater{},
+                             bySpeed ? &Ranker::speedRecord : &Ranker::raceCompletion);
 }
 
 void RankManager::SetCarRank() {
@@ -51,7 +53,8 @@ void RankManager::SetCarRank() {
     const auto race = scene().find<RaceManager>();
     const bool byMedal = race && race->_raceType == RaceType::Drift;
     for (int place = 0; place < totalRacers; ++place)
-        if (const auto& racer = racerRanks[place].racer) racer->rank = byMedal ? medalOf(*racer, *race) : place + 1;
+        if (const auto& racer = racerRanks[place].racer)
+            racer->rank = byMedal ? medalOf(*racer, *race) : place + 1;
 }
 
 Sequence RankManager::keepRanking() {

@@ -37,6 +37,8 @@ public:
 };
 
 inline bool isPlayer(const Node& racer) { return racer.tag() == "Player"; }
-inline bool isFinishLine(const Node& trigger) { return trigger.tag() == "FinishLine" || trigger.tag() == "Finish"; }
+inline bool isFinishLine(const Node& trigger) {
+    return trigger.tag() == "FinishLine" || trigger.tag() == "Finish";
+}
 
 }  // namespace vesk::NOVK

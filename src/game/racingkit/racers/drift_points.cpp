@@ -39,7 +39,8 @@ void DriftPointController::onUpdate() {
 }
 
 void DriftPointController::CountDriftMultiplier() {
-    if (driftMultiplier < maxMultiply && currentDriftTime > multiplyRate * static_cast<float>(driftMultiplier))
+    if (driftMultiplier < maxMultiply &&
+        currentDriftTime > multiplyRate * static_cast<float>(driftMultiplier))
         ++driftMultiplier;
 }
 

@@ -11,9 +11,9 @@
 namespace vesk::NOVK {
 namespace {
 
-constexpr float crawl = 3;                         // the speed up to which it counts as stuck
-constexpr float patience = 3, reversingTime = 3;   // seconds
-constexpr float passedBy = 5, outOfReach = 20;     // m at which an overtake ends
+constexpr float crawl = 3;                        // the speed up to which it counts as stuck
+constexpr float patience = 3, reversingTime = 3;  // seconds
+constexpr float passedBy = 5, outOfReach = 20;    // m at which an overtake ends
 constexpr float nitroTime = 5;
 
 struct Preset {
@@ -70,11 +70,13 @@ void OpponentControl::onUpdate() {
 
 void OpponentControl::sense() {
     Physics& physics = game().shared<Physics>();
-    const Vec3 origin = node().toWorld(vehicle_.body->centerOfMass.value_or(Vec3{})) + axis::up * sensorHeight;
+    const Vec3 origin =
+        node().toWorld(vehicle_.body->centerOfMass.value_or(Vec3{})) + axis::up * sensorHeight;
     // Notes any obstacle, and gives it if it is a racer.
     const auto look = [&](float shift, float angle, float range, bool& something) -> Ref<Node> {
         const Vec3 direction = angleAxis(angle, node().up()) * node().forward();
-        const auto hit = physics.raycast(origin + node().right() * shift, direction, range, {.ignore = &node()});
+        const auto hit =
+            physics.raycast(origin + node().right() * shift, direction, range, {.ignore = &node()});
         something |= hit.has_value();
         return hit ? solidRacer(*hit->collider) : nullptr;
     };
@@ -84,7 +86,8 @@ void OpponentControl::sense() {
         if (const auto racer = look(shift, 0, forwardDistance, somethingFront)) overtake(*racer);
     avoidanceSteer_ = 0;
     for (const float angle : {30.f, -30.f, 90.f, -90.f})
-        if (look(0, angle, std::abs(angle) < 90 ? angleDistance : sidewayDistance, angle > 0 ? somethingRight : somethingLeft))
+        if (look(0, angle, std::abs(angle) < 90 ? angleDistance : sidewayDistance,
+                 angle > 0 ? somethingRight : somethingLeft))
             avoidanceSteer_ = -sign(angle) * avoidanceSensitivity;
 }
 
@@ -125,7 +128,8 @@ void OpponentControl::onCollisionEnter(const Collision& collision) {
 
 void OpponentControl::onTriggerEnter(Collider& other) {
     onTriggerStay(other);
-    if (other.node().tag() == "NitroTrigger" && random().value() <= nitroProbability) start(UseNitro(nitroTime));
+    if (other.node().tag() == "NitroTrigger" && random().value() <= nitroProbability)
+        start(UseNitro(nitroTime));
 }
 
 void OpponentControl::onTriggerStay(Collider& other) {
@@ -141,7 +145,9 @@ Sequence OpponentControl::UseNitro(float time) {
     vehicle->usingNitro = false;
 }
 
-float OpponentControl::noise(float rate) const { return perlinNoise(static_cast<float>(clock().time) * rate, randomValue_); }
+float OpponentControl::noise(float rate) const {
+    return perlinNoise(static_cast<float>(clock().time) * rate, randomValue_);
+}
 
 void OpponentControl::onPhysicsStep() {
     brakezone = zoneSpeed_.has_value();
@@ -151,7 +157,8 @@ void OpponentControl::onPhysicsStep() {
     if (reverse)
         vehicle_.drive({.brake = 1, .steer = avoidanceSteer_ - steer});
     else
-        vehicle_.drive({.throttle = clamp01(throttle), .brake = clamp01(-throttle), .steer = avoidanceSteer_ + steer});
+        vehicle_.drive(
+            {.throttle = clamp01(throttle), .brake = clamp01(-throttle), .steer = avoidanceSteer_ + steer});
 }
 
 /// Below 0 it brakes.
@@ -164,11 +171,13 @@ float OpponentControl::chooseThrottle(const Node& target) {
 
     const float shortfall = requiredSpeed - vehicle_.speed();
     const float gain = shortfall < 0 ? brakeSensitivity : accelerationSensitivity;
-    return std::clamp(shortfall * gain, -1.f, 1.f) * lerp(1 - accelerationWander, 1, noise(accelerationFluctationRate));
+    return std::clamp(shortfall * gain, -1.f, 1.f) *
+           lerp(1 - accelerationWander, 1, noise(accelerationFluctationRate));
 }
 
 float OpponentControl::chooseSteering(const Node& target) const {
-    const float aside = aiState == AiState::Overtaking ? avoidOffset_ : maxWanderDistance * (2 * noise(wanderRate) - 1);
+    const float aside =
+        aiState == AiState::Overtaking ? avoidOffset_ : maxWanderDistance * (2 * noise(wanderRate) - 1);
     const Vec3 aim = node().toLocal(target.position() + target.right() * aside);
     return std::clamp(degrees(std::atan2(aim.x, aim.z)) * steerSensitivity, -1.f, 1.f);
 }

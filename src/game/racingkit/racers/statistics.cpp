@@ -61,7 +61,8 @@ void Statistics::onUpdate() {
 
 void Statistics::registerNode() {
     const int count = static_cast<int>(path.size());
-    if (count == 0 || distance(path[currentNodeNumber]->position(), target->position()) > registerDistance) return;
+    if (count == 0 || distance(path[currentNodeNumber]->position(), target->position()) > registerDistance)
+        return;
     lastPassedNode = path[(currentNodeNumber + count - 1) % count];
     currentNodeNumber = (currentNodeNumber + 1) % count;
     passedAllNodes |= currentNodeNumber == 0;
@@ -99,7 +100,8 @@ void Statistics::respawn() {
 void Statistics::onTriggerEnter(Collider& other) {
     if (isFinishLine(other.node()) && passedAllNodes) NewLap();
     const auto gate = other.node().get<Checkpoint>();
-    if (!gate || !std::ranges::count(checkpoints, gate) || std::ranges::count(passedcheckpoints_, gate)) return;
+    if (!gate || !std::ranges::count(checkpoints, gate) || std::ranges::count(passedcheckpoints_, gate))
+        return;
     passedcheckpoints_.push_back(gate);
     RegisterCheckpoint(gate->checkpointType, gate->timeToAdd);
 }
@@ -133,7 +135,8 @@ void Statistics::CheckForBestTime() {
     GhostVehicleLogic(best);
 
     const std::string& track = scene().name();
-    if (!isPlayer(node()) || prevLapCounter >= prefs().getFloat(kitPref::bestSeconds(track), INFINITY)) return;
+    if (!isPlayer(node()) || prevLapCounter >= prefs().getFloat(kitPref::bestSeconds(track), INFINITY))
+        return;
     prefs().setFloat(kitPref::bestSeconds(track), prevLapCounter);
     prefs().setString(kitPref::bestTime(track), prevLapTime);
     tellPlayer("New best time!", 2);

@@ -7,7 +7,8 @@ namespace vesk::NOVK {
 
 class RaceManager;
 
-/// Makes its node a racer, and keeps the rules that concern one racer: laps, times, checkpoints and the finish.
+/// Makes its node a racer, and keeps the rules that concern one racer: laps, times, checkpoints and the
+/// finish.
 class Statistics final : public Component {
 public:
     struct RacerDetails {
@@ -18,11 +19,12 @@ public:
     RacerDetails racerDetails;
     int rank = 0;
     int lap = 1;
-    int checkpoint = 0;      ///< time checkpoints taken
-    float speedRecord = 0;   ///< the sum over the speed traps
+    int checkpoint = 0;        ///< time checkpoints taken
+    float speedRecord = 0;     ///< the sum over the speed traps
     float lapTimeCounter = 0;  ///< seconds of this lap, or those left where the race counts down
     float totalTimeCounter = 0, prevLapCounter = 0, bestLapCounter = 0;
-    std::string currentLapTime, totalRaceTime, prevLapTime, bestLapTime;  ///< the last two are empty until a lap is done
+    std::string currentLapTime, totalRaceTime, prevLapTime,
+        bestLapTime;  ///< the last two are empty until a lap is done
     bool finishedRace = false, knockedOut = false, goingWrongway = false;
     bool infiniteLaps = false;
 
@@ -46,8 +48,8 @@ public:
 
     COMPONENT(Statistics,
               FIELDS(racerDetails, rank, lap, checkpoint, speedRecord, lapTimeCounter, totalTimeCounter,
-                     prevLapCounter, bestLapCounter, finishedRace, knockedOut, goingWrongway, registerDistance,
-                     currentNodeNumber),
+                     prevLapCounter, bestLapCounter, finishedRace, knockedOut, goingWrongway,
+                     registerDistance, currentNodeNumber),
               OPERATIONS(AIMode, PlayerMode))
 
 private:

@@ -33,7 +33,8 @@ void GhostVehicle::StartGhost() {
     node().get<ProgressTracker>()->destroy();
     disableAll<ParticleSystem, WaypointArrow, Wheels, Reflection>(node());
     for (const auto& source : node().getAllInChildren<AudioSource>()) source->mute = true;
-    if (const auto& kit = vehicle_.kit; kit && kit->brakelightGroup) std::exchange(kit->brakelightGroup, {})->destroy();
+    if (const auto& kit = vehicle_.kit; kit && kit->brakelightGroup)
+        std::exchange(kit->brakelightGroup, {})->destroy();
 }
 
 void GhostVehicle::onPhysicsStep() {

@@ -4,7 +4,8 @@
 
 namespace vesk::NOVK {
 
-/// On the player's vehicle it records each lap of a time trial; on a copy of it, it drives the best one, once.
+/// On the player's vehicle it records each lap of a time trial; on a copy of it, it drives the best one,
+/// once.
 class GhostVehicle final : public Component {
 public:
     std::vector<VehicleState> vehicleState;       ///< the lap being recorded or driven

@@ -48,7 +48,8 @@ void ReplayManager::playStep() {
     CurrentFrame = std::max(CurrentFrame + PlaybackSpeed, 0);
     if (CurrentFrame < openingFrames) AdjustPlaybackSpeed(1);
     if (CurrentFrame >= TotalFrames - 1) RestartReplay();
-    for (const Racer& racer : racers) racer.vehicleState[CurrentFrame].applyTo(racer.vehicle, PlaybackSpeed == 1);
+    for (const Racer& racer : racers)
+        racer.vehicleState[CurrentFrame].applyTo(racer.vehicle, PlaybackSpeed == 1);
     ReplayPercent = static_cast<float>(CurrentFrame) / static_cast<float>(TotalFrames);
 }
 

@@ -7,7 +7,8 @@ namespace vesk::NOVK {
 VehicleState VehicleState::of(const AnyVehicle& vehicle) {
     const RigidBody& body = *vehicle.body;
     const auto bike = body.node().get<Motorbike_Controller>();
-    return {body.position(), body.velocity(), body.angularVelocity(), body.rotation(), vehicle.inputs(), bike ? bike->lean : 0};
+    return {body.position(), body.velocity(),  body.angularVelocity(),
+            body.rotation(), vehicle.inputs(), bike ? bike->lean : 0};
 }
 
 void VehicleState::applyTo(const AnyVehicle& vehicle, bool normalSpeed) const {

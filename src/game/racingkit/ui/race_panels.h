@@ -22,8 +22,9 @@ struct RacingUI {
     Ref<Node> inRaceStandings;  ///< holds the rows
     Color playerColor{0, 1, 0, 1}, normalColor;
 
-    RECORD(RacingUI, FIELDS(rank, lap, currentLapTime, previousLapTime, bestLapTime, totalTime, countdown, raceInfo,
-                            finishedText, wrongwayText, wrongwayImage, inRaceStandings, playerColor, normalColor))
+    RECORD(RacingUI,
+           FIELDS(rank, lap, currentLapTime, previousLapTime, bestLapTime, totalTime, countdown, raceInfo,
+                  finishedText, wrongwayText, wrongwayImage, inRaceStandings, playerColor, normalColor))
 };
 
 struct DriftingUI {
@@ -31,8 +32,8 @@ struct DriftingUI {
     Ref<Label> totalDriftPoints, currentDriftPoints, driftMultiplier, driftStatus;
     Ref<Label> goldPoints, silverPoints, bronzePoints;
 
-    RECORD(DriftingUI, FIELDS(driftPanel, totalDriftPoints, currentDriftPoints, driftMultiplier, driftStatus, goldPoints,
-                              silverPoints, bronzePoints))
+    RECORD(DriftingUI, FIELDS(driftPanel, totalDriftPoints, currentDriftPoints, driftMultiplier, driftStatus,
+                              goldPoints, silverPoints, bronzePoints))
 };
 
 struct VehicleUI {
@@ -42,8 +43,8 @@ struct VehicleUI {
     Ref<Node> needle;
     float minNeedleAngle = -20, maxNeedleAngle = 220, rotationMultiplier = 0.85f;
 
-    RECORD(VehicleUI, FIELDS(currentSpeed, currentGear, nitroBar, speedText3D, gearText3D, needle, minNeedleAngle,
-                             maxNeedleAngle, rotationMultiplier))
+    RECORD(VehicleUI, FIELDS(currentSpeed, currentGear, nitroBar, speedText3D, gearText3D, needle,
+                             minNeedleAngle, maxNeedleAngle, rotationMultiplier))
 };
 
 struct DriftResults {

@@ -41,8 +41,10 @@ void RaceUI::onUpdate() {
     const RaceState state = race_->_raceState;
     if (state == RaceState::StartingGrid) writeTable(startingGrid);
     if (state == RaceState::Racing) writeTable(racingUI.inRaceStandings);
-    if (state == RaceState::Complete) race_->_raceType == RaceType::Drift ? writeDriftResults() : writeTable(raceResults);
-    if (const auto replay = scene().find<ReplayManager>(); replay && progressBar) progressBar->fillAmount = replay->ReplayPercent;
+    if (state == RaceState::Complete)
+        race_->_raceType == RaceType::Drift ? writeDriftResults() : writeTable(raceResults);
+    if (const auto replay = scene().find<ReplayManager>(); replay && progressBar)
+        progressBar->fillAmount = replay->ReplayPercent;
 }
 
 void RaceUI::writeTimes() const {
@@ -50,11 +52,14 @@ void RaceUI::writeTimes() const {
     const RaceType type = race_->_raceType;
     const Statistics& you = *player_;
     const auto ranking = scene().find<RankManager>();
-    write(racingUI.rank, type == Drift || !ranking ? "" : fmt::format("Pos {}/{}", you.rank, ranking->currentRacers));
+    write(racingUI.rank,
+          type == Drift || !ranking ? "" : fmt::format("Pos {}/{}", you.rank, ranking->currentRacers));
     write(racingUI.lap, type == TimeTrial     ? fmt::format("Lap {}", you.lap)
-                        : type == Checkpoints ? fmt::format("CP {}/{}", you.checkpoint, std::ssize(you.checkpoints) * race_->totalLaps)
+                        : type == Checkpoints ? fmt::format("CP {}/{}", you.checkpoint,
+                                                            std::ssize(you.checkpoints) * race_->totalLaps)
                                               : fmt::format("Lap {}/{}", you.lap, race_->totalLaps));
-    write(racingUI.currentLapTime, type == Elimination   ? "Time : " + RaceManager::FormatTime(race_->eliminationCounter)
+    write(racingUI.currentLapTime, type == Elimination
+                                       ? "Time : " + RaceManager::FormatTime(race_->eliminationCounter)
                                    : type == Checkpoints ? "Time : " + you.currentLapTime
                                    : type == Drift       ? "Time " + you.currentLapTime
                                                          : "Current " + you.currentLapTime);
@@ -67,13 +72,16 @@ void RaceUI::writeDrift() const {
     const auto drift = player_->node().get<DriftPointController>();
     if (!drift) return;
     write(driftUI.totalDriftPoints, points(drift->totalDriftPoints) + " Pts");
-    write(driftUI.currentDriftPoints, drift->currentDriftPoints > 0 ? "+ " + points(drift->currentDriftPoints) + " Pts" : "");
-    write(driftUI.driftMultiplier, drift->driftMultiplier > 1 ? fmt::format("x {}", drift->driftMultiplier) : "");
+    write(driftUI.currentDriftPoints,
+          drift->currentDriftPoints > 0 ? "+ " + points(drift->currentDriftPoints) + " Pts" : "");
+    write(driftUI.driftMultiplier,
+          drift->driftMultiplier > 1 ? fmt::format("x {}", drift->driftMultiplier) : "");
 }
 
 void RaceUI::writeGauges() const {
     const AnyVehicle vehicle(player_->node());
-    const std::string speed = fmt::format("{:.0f}{}", vehicle.speed(), vehicle.speedUnit()), gear = std::to_string(vehicle.gear());
+    const std::string speed = fmt::format("{:.0f}{}", vehicle.speed(), vehicle.speedUnit()),
+                      gear = std::to_string(vehicle.gear());
     write(vehicleUI.currentSpeed, speed);
     write(vehicleUI.currentGear, gear);
     if (vehicleUI.speedText3D) vehicleUI.speedText3D->text = speed;
@@ -81,7 +89,8 @@ void RaceUI::writeGauges() const {
     if (vehicleUI.nitroBar && vehicle.kit) vehicleUI.nitroBar->fillAmount = vehicle.kit->nitroCapacity;
     if (!vehicleUI.needle) return;
     const float share = vehicle.speed() / vehicleUI.maxNeedleAngle * vehicleUI.rotationMultiplier;
-    vehicleUI.needle->setLocalEulerAngles({0, 0, -lerp(vehicleUI.minNeedleAngle, vehicleUI.maxNeedleAngle, share)});
+    vehicleUI.needle->setLocalEulerAngles(
+        {0, 0, -lerp(vehicleUI.minNeedleAngle, vehicleUI.maxNeedleAngle, share)});
 }
 
 void RaceUI::writeTable(const Ref<Node>& table) const {
@@ -91,10 +100,12 @@ void RaceUI::writeTable(const Ref<Node>& table) const {
     if (const auto ranking = scene().find<RankManager>())
         for (const auto& entry : ranking->racerRanks) racers.push_back(entry.racer);
     // The ranking runs up to half a second ahead of the positions that it has given out.
-    std::ranges::stable_sort(racers, {}, [](const Ref<Statistics>& racer) { return racer ? racer->rank : INT_MAX; });
+    std::ranges::stable_sort(racers, {},
+                             [](const Ref<Statistics>& racer) { return racer ? racer->rank : INT_MAX; });
     // A player beyond the rows takes the last one.
     const auto place = std::ranges::find(racers, player_) - racers.begin();
-    if (!rows.empty() && place >= std::ssize(rows) && place < std::ssize(racers)) racers[rows.size() - 1] = player_;
+    if (!rows.empty() && place >= std::ssize(rows) && place < std::ssize(racers))
+        racers[rows.size() - 1] = player_;
     racers.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         reveal(rows[i]->node(), static_cast<bool>(racers[i]));
@@ -103,12 +114,16 @@ void RaceUI::writeTable(const Ref<Node>& table) const {
 }
 
 void RaceUI::writeRow(const RacerInfoUI& row, const Statistics& racer) const {
-    const bool bySpeed = race_->_raceType == RaceType::SpeedTrap && race_->_raceState != RaceState::StartingGrid;
+    const bool bySpeed =
+        race_->_raceType == RaceType::SpeedTrap && race_->_raceState != RaceState::StartingGrid;
     write(row.position, std::to_string(racer.rank));
-    write(row.name, racer.racerDetails.racerName + (bySpeed ? fmt::format(" [{} {}]", racer.speedRecord, speedTrapUnit(game())) : ""));
+    write(row.name, racer.racerDetails.racerName +
+                        (bySpeed ? fmt::format(" [{} {}]", racer.speedRecord, speedTrapUnit(game())) : ""));
     write(row.vehicleName, racer.racerDetails.vehicleName);
     write(row.bestLapTime, orNoTime(racer.bestLapTime));
-    write(row.totalTime, racer.knockedOut ? "Knocked Out" : racer.finishedRace ? racer.totalRaceTime : "Running...");
+    write(row.totalTime, racer.knockedOut     ? "Knocked Out"
+                         : racer.finishedRace ? racer.totalRaceTime
+                                              : "Running...");
     for (const auto& label : {row.position, row.name})
         if (label) label->color = &racer == player_.get() ? racingUI.playerColor : racingUI.normalColor;
 }

@@ -10,8 +10,9 @@ namespace vesk::NOVK {
 
 void RaceUI::onCreate() {
     race_ = scene().find<RaceManager>();
-    for (const auto& label : {racingUI.raceInfo, racingUI.countdown, racingUI.finishedText, driftUI.driftStatus,
-                              rewardTexts.rewardCurrency, rewardTexts.rewardVehicle, rewardTexts.rewardTrack})
+    for (const auto& label :
+         {racingUI.raceInfo, racingUI.countdown, racingUI.finishedText, driftUI.driftStatus,
+          rewardTexts.rewardCurrency, rewardTexts.rewardVehicle, rewardTexts.rewardTrack})
         write(label, "");
     for (const auto& rows : {startingGrid, racingUI.inRaceStandings, raceResults}) writeTable(rows);
 }
@@ -62,7 +63,8 @@ void RaceUI::SetFailRace(const std::string& title, const std::string& reason) {
     write(failReason, reason);
 }
 
-void RaceUI::SetRewardText(const std::string& currency, const std::string& vehicleUnlock, const std::string& trackUnlock) {
+void RaceUI::SetRewardText(const std::string& currency, const std::string& vehicleUnlock,
+                           const std::string& trackUnlock) {
     if (!currency.empty()) write(rewardTexts.rewardCurrency, "You won : " + currency + " Cr");
     if (!vehicleUnlock.empty()) write(rewardTexts.rewardVehicle, "You Unlocked : " + vehicleUnlock);
     if (!trackUnlock.empty()) write(rewardTexts.rewardTrack, "You Unlocked : " + trackUnlock);
@@ -101,7 +103,8 @@ void RaceUI::ScreenFadeOut(float speed) {
 }
 
 Sequence RaceUI::fadeTo(float alpha, float speed) {
-    for (float& shown = screenFade->color.a; shown != alpha; shown = moveTowards(shown, alpha, speed * clock().unscaledDt))
+    for (float& shown = screenFade->color.a; shown != alpha;
+         shown = moveTowards(shown, alpha, speed * clock().unscaledDt))
         co_await nextFrame();
 }
 

@@ -31,7 +31,8 @@ public:
     void SetCountDownText(const std::string& text);
     void SetFinishedText(const std::string& word);
     void SetFailRace(const std::string& title, const std::string& reason);
-    void SetRewardText(const std::string& currency, const std::string& vehicleUnlock, const std::string& trackUnlock);
+    void SetRewardText(const std::string& currency, const std::string& vehicleUnlock,
+                       const std::string& trackUnlock);
     void ShowRaceInfo(const std::string& info, float time, Color color);  ///< it waits if the line is busy
     void ShowDriftRaceInfo(const std::string& info, Color color);
     void ScreenFadeOut(float speed);  ///< from black
@@ -43,9 +44,9 @@ public:
 
     COMPONENT(RaceUI,
               FIELDS(startingGridPanel, racePanel, pausePanel, failRacePanel, raceCompletePanel, replayPanel,
-                     raceResultsPanel, driftResultsPanel, startingGrid, raceResults, racingUI, driftUI, vehicleUI,
-                     driftResults, rewardTexts, failTitle, failReason, failReplayButton, replayButton, progressBar,
-                     screenFade, fadeSpeed, fadeOnStart, fadeOnExit, menuScene),
+                     raceResultsPanel, driftResultsPanel, startingGrid, raceResults, racingUI, driftUI,
+                     vehicleUI, driftResults, rewardTexts, failTitle, failReason, failReplayButton,
+                     replayButton, progressBar, screenFade, fadeSpeed, fadeOnStart, fadeOnExit, menuScene),
               OPERATIONS(StartCountDown, PauseResume, Restart, Exit))
 
 private:

@@ -16,8 +16,8 @@ void RacerName::Initialize() {
 void RacerName::onUpdate() {
     if (!racer_ || !player_) return;
     const float away = distance(node().position(), player_->node().position());
-    const bool shown = scene().find<RaceManager>()->_raceState == RaceState::Racing && away <= visibleDistance &&
-                       player_->node().toLocal(target->position()).z >= 0 &&
+    const bool shown = scene().find<RaceManager>()->_raceState == RaceState::Racing &&
+                       away <= visibleDistance && player_->node().toLocal(target->position()).z >= 0 &&
                        (displayMode == DisplayMode::AlwaysDisplay || player_->rank == racer_->rank + 1);
     for (Node* child : node().children())
         if (child->activeSelf() != shown) child->setActive(shown);
@@ -32,7 +32,9 @@ void RacerPointer::onStart() {
 }
 
 void RacerPointer::onUpdate() {
-    if (target) node().setPose(flat(target->position()) + axis::up * wantedHeight_, angleAxis(target->eulerAngles().y, axis::up));
+    if (target)
+        node().setPose(flat(target->position()) + axis::up * wantedHeight_,
+                       angleAxis(target->eulerAngles().y, axis::up));
 }
 
 void CircuitOutline::onStart() {
@@ -40,7 +42,8 @@ void CircuitOutline::onStart() {
     // One piece more than a lap, so that the ends overlap.
     for (int piece = 0; circuit && piece <= pathSmoothness + 1; ++piece) {
         const float along = circuit->Length * static_cast<float>(piece) / static_cast<float>(pathSmoothness);
-        node().get<LineRenderer>()->points.push_back(flat(circuit->GetRoutePosition(along)) + axis::up * node().position().y);
+        node().get<LineRenderer>()->points.push_back(flat(circuit->GetRoutePosition(along)) +
+                                                     axis::up * node().position().y);
     }
 }
 

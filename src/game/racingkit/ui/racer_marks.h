@@ -20,7 +20,8 @@ public:
 
     void Initialize();
 
-    COMPONENT(RacerName, FIELDS(displayMode, target, racerPosition, racerName, racerDistance, positionOffset, visibleDistance))
+    COMPONENT(RacerName, FIELDS(displayMode, target, racerPosition, racerName, racerDistance, positionOffset,
+                                visibleDistance))
 
 private:
     void onUpdate() override;

@@ -4,7 +4,8 @@ namespace vesk::NOVK {
 
 void TextAlpha::onUpdate() {
     Label& label = *node().get<Label>();
-    if (label.enabled() && !label.text.empty()) label.color.a = pingPong(static_cast<float>(clock().unscaledTime) * fadeSpeed, 1);
+    if (label.enabled() && !label.text.empty())
+        label.color.a = pingPong(static_cast<float>(clock().unscaledTime) * fadeSpeed, 1);
 }
 
 void FramerateCounter::onUpdate() {

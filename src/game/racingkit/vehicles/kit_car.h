@@ -18,9 +18,9 @@ public:
     float antiRollAmount = 8000;  ///< N between a wheel that hangs and one pressed in
 
     DERIVED_COMPONENT(Car_Controller, KitVehicle,
-                      FIELDS(_propulsion, FL_Wheel, FR_Wheel, RL_Wheel, RR_Wheel, FL_WheelCollider, FR_WheelCollider,
-                             RL_WheelCollider, RR_WheelCollider, steeringWheel, handbrakeTourque, maxReverseSpeed,
-                             antiRollAmount))
+                      FIELDS(_propulsion, FL_Wheel, FR_Wheel, RL_Wheel, RR_Wheel, FL_WheelCollider,
+                             FR_WheelCollider, RL_WheelCollider, RR_WheelCollider, steeringWheel,
+                             handbrakeTourque, maxReverseSpeed, antiRollAmount))
 
 private:
     void onStart() override;

@@ -52,7 +52,8 @@ void KitVehicle::SetupGears() {
 void KitVehicle::onUpdate() {
     ShiftGears();
     EngineSound();
-    for (const Wheel& wheel : wheels_) wheel.model->setPose(wheel.collider->hubPosition(), wheel.collider->hubRotation());
+    for (const Wheel& wheel : wheels_)
+        wheel.model->setPose(wheel.collider->hubPosition(), wheel.collider->hubRotation());
     WheelSpin();
     currentSpeed = std::nearbyint(length(rigid_->velocity()) * perMs());
 }
@@ -60,7 +61,8 @@ void KitVehicle::onUpdate() {
 void KitVehicle::ShiftGears() {
     const int top = static_cast<int>(gearSpeeds_.size()) - 1;
     currentGear = std::clamp(currentGear, 1, top);
-    if (currentGear < top && currentSpeed >= gearSpeeds_[currentGear] && wheels_[build_.gearWheel].collider->rpm() > 0)
+    if (currentGear < top && currentSpeed >= gearSpeeds_[currentGear] &&
+        wheels_[build_.gearWheel].collider->rpm() > 0)
         ++currentGear;
     if (currentSpeed < gearSpeeds_[currentGear - 1]) --currentGear;
 }
@@ -93,7 +95,8 @@ void KitVehicle::Drive() {
     const float lock = lerp(maxSteerAngle, maxSteerAngle / 2, currentSpeed / (build_.halfLockAt * topSpeed));
     for (const Wheel& wheel : wheels_) {
         if (wheel.driven) wheel.collider->sidewaysFriction.stiffness = 1 + traction;
-        if (wheel.steered) wheel.collider->steerAngle = std::clamp(lock * steerInput, -maxSteerAngle, maxSteerAngle);
+        if (wheel.steered)
+            wheel.collider->steerAngle = std::clamp(lock * steerInput, -maxSteerAngle, maxSteerAngle);
     }
 
     reversing = brakeInput > 0 && rigid_->localVelocity().z <= 0.01f;
@@ -105,22 +108,26 @@ void KitVehicle::Drive() {
 
 void KitVehicle::Brake() {
     const bool braking = !reversing && brakeInput > 0 && handbrake() < 0.1f;
-    for (const Wheel& wheel : wheels_) wheel.collider->brakeTorque = braking && wheel.driven ? brakeInput * brakeTorque : 0;
+    for (const Wheel& wheel : wheels_)
+        wheel.collider->brakeTorque = braking && wheel.driven ? brakeInput * brakeTorque : 0;
     if (braking) {
         rigid_->addRelativeForce(-axis::forward * brakeForce);
         setMotorTorque(0);
     }
     if (motorInput == 0 && brakeInput == 0 && length(rigid_->velocity()) > 1)
-        rigid_->addRelativeForce(axis::forward * (rigid_->localVelocity().z < 0.01f ? coastingDrag : -coastingDrag));
+        rigid_->addRelativeForce(axis::forward *
+                                 (rigid_->localVelocity().z < 0.01f ? coastingDrag : -coastingDrag));
     if (const bool lit = brakeInput > 0.3f; brakelightGroup && brakelightGroup->activeSelf() != lit)
         brakelightGroup->setActive(lit);
 }
 
 void KitVehicle::SteerHelper() {
-    if (!std::ranges::all_of(wheels_, [](const Wheel& wheel) { return wheel.collider->isGrounded(); })) return;
+    if (!std::ranges::all_of(wheels_, [](const Wheel& wheel) { return wheel.collider->isGrounded(); }))
+        return;
     const float heading = node().eulerAngles().y, turned = heading - std::exchange(currentRotation_, heading);
     if (std::abs(turned) < 10)
-        rigid_->setVelocity(angleAxis(turned * steerHelper * build_.helperShare, axis::up) * rigid_->velocity());
+        rigid_->setVelocity(angleAxis(turned * steerHelper * build_.helperShare, axis::up) *
+                            rigid_->velocity());
 }
 
 void KitVehicle::SpeedLimiter() {
@@ -132,7 +139,8 @@ void KitVehicle::SpeedLimiter() {
 void KitVehicle::Slipstream() {
     if (currentSpeed <= slipstreamFrom || motorInput <= 0) return;
     const Vec3 origin = node().position() + axis::up * slipstreamRayHeight;
-    const auto hit = game().shared<Physics>().raycast(origin, node().forward(), slipstreamRayLength, {.ignore = &node()});
+    const auto hit =
+        game().shared<Physics>().raycast(origin, node().forward(), slipstreamRayLength, {.ignore = &node()});
     if (hit && solidRacer(*hit->collider)) rigid_->addAcceleration(node().forward() * slipstreamStrength);
 }
 

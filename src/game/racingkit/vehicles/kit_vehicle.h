@@ -60,9 +60,10 @@ public:
               FIELDS(motorInput, brakeInput, steerInput, handbrakeInput, usingNitro, controllable, _speedUnit,
                      engineTorque, brakeTorque, boost, brakeForce, topSpeed, maxSteerAngle, numberOfGears,
                      centerOfMass, downforce, steerHelper, traction, forwardSlipLimit, sidewaySlipLimit),
-              FIELDS(enableSlipstream, slipstreamRayHeight, slipstreamRayLength, slipstreamStrength, enableNitro,
-                     nitroStrength, nitroAddedSpeed, nitroCapacity, nitroRegenerationRate, nitroDepletionRate,
-                     nitroGroup, brakelightGroup, currentSpeed, currentGear, reversing, onPenaltySurface),
+              FIELDS(enableSlipstream, slipstreamRayHeight, slipstreamRayLength, slipstreamStrength,
+                     enableNitro, nitroStrength, nitroAddedSpeed, nitroCapacity, nitroRegenerationRate,
+                     nitroDepletionRate, nitroGroup, brakelightGroup, currentSpeed, currentGear, reversing,
+                     onPenaltySurface),
               FIELDS(engineAudioSource, nitroAudioSource, engineSound, nitroSound, crashSounds))
 
 protected:

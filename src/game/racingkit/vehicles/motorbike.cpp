@@ -11,8 +11,15 @@ Motorbike_Controller::Motorbike_Controller() {
 }
 
 void Motorbike_Controller::onStart() {
-    setUp({{frontWheelCollider, frontWheelTransform, true, false}, {rearWheelCollider, rearWheelTransform, false, true}},
-          {.wheelMass = 150, .spring = 60000, .damper = 4500, .reverseSpeed = 10, .halfLockAt = 3, .helperShare = 1, .gearWheel = 1});
+    setUp({{frontWheelCollider, frontWheelTransform, true, false},
+           {rearWheelCollider, rearWheelTransform, false, true}},
+          {.wheelMass = 150,
+           .spring = 60000,
+           .damper = 4500,
+           .reverseSpeed = 10,
+           .halfLockAt = 3,
+           .helperShare = 1,
+           .gearWheel = 1});
     rigid_->maxAngularVelocity = 2;
 }
 
@@ -37,7 +44,8 @@ void Motorbike_Controller::replayLean(float angle) {
 }
 
 void Motorbike_Controller::LeanChassis() {
-    const float wanted = leanAmount * rigid_->localAngularVelocity().y * (rigid_->localVelocity().z > 0 ? -1 : 1);
+    const float wanted =
+        leanAmount * rigid_->localAngularVelocity().y * (rigid_->localVelocity().z > 0 ? -1 : 1);
     lean = std::clamp(lerp(lean, wanted, leanDamping * dt()), -maxLeanAngle, maxLeanAngle);
 }
 
@@ -45,7 +53,8 @@ void Motorbike_Controller::stayUpright() {
     // By its spin and not its pose, which would break the smooth drawing between steps.
     const float roll = radians(deltaAngle(0, toEuler(rigid_->rotation()).z));
     const Vec3 ahead = normalized(flat(node().forward())), spin = rigid_->angularVelocity();
-    rigid_->setAngularVelocity(projectOnPlane(spin, ahead) - ahead * std::clamp(roll / (2 * dt()), -1.f, 1.f));
+    rigid_->setAngularVelocity(projectOnPlane(spin, ahead) -
+                               ahead * std::clamp(roll / (2 * dt()), -1.f, 1.f));
 }
 
 }  // namespace vesk::NOVK

@@ -18,8 +18,8 @@ public:
     void replayLean(float angle);  ///< from now on the lean is a recording's
 
     DERIVED_COMPONENT(Motorbike_Controller, KitVehicle,
-                      FIELDS(frontWheelTransform, rearWheelTransform, frontWheelCollider, rearWheelCollider, chassis,
-                             handlebars, leanAmount, maxLeanAngle, leanDamping, lean))
+                      FIELDS(frontWheelTransform, rearWheelTransform, frontWheelCollider, rearWheelCollider,
+                             chassis, handlebars, leanAmount, maxLeanAngle, leanDamping, lean))
 
 private:
     void onStart() override;

@@ -16,9 +16,9 @@ public:
     Ref<Node> leftHandTarget, rightHandTarget, leftFootTarget, rightFootTarget, driverLookTarget;
     Ref<Node> leftHandRef, rightHandRef;  ///< hands whose fingers it copies
 
-    COMPONENT(IKRacer, FIELDS(enableIK, seatPosition, head, leftArm, rightArm, leftLeg, rightLeg, elbowHint, kneeHint,
-                              leftHandTarget, rightHandTarget, leftFootTarget, rightFootTarget, driverLookTarget,
-                              leftHandRef, rightHandRef))
+    COMPONENT(IKRacer, FIELDS(enableIK, seatPosition, head, leftArm, rightArm, leftLeg, rightLeg, elbowHint,
+                              kneeHint, leftHandTarget, rightHandTarget, leftFootTarget, rightFootTarget,
+                              driverLookTarget, leftHandRef, rightHandRef))
 
 private:
     void onCreate() override;

@@ -19,7 +19,8 @@ struct Surface {
     bool allowSkidmark = false;
     bool isPenaltySurface = false;  ///< drifts on it score nothing
 
-    RECORD(Surface, FIELDS(surfaceName, surfaceType, layer, physicMaterial, skidParticle, skidSound, allowSkidmark, isPenaltySurface))
+    RECORD(Surface, FIELDS(surfaceName, surfaceType, layer, physicMaterial, skidParticle, skidSound,
+                           allowSkidmark, isPenaltySurface))
 };
 
 /// The surfaces of a race's scene.

@@ -6,7 +6,7 @@
 namespace vesk::NOVK {
 namespace {
 
-constexpr float loudCrash = 5;       // m/s from which a knock is heard
+constexpr float loudCrash = 5;        // m/s from which a knock is heard
 constexpr float engineGlide = 0.05f;  // of pitch and volume, a frame
 
 void prepareLoop(const Ref<AudioSource>& source, const Asset<AudioClip>& clip) {

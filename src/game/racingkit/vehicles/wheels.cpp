@@ -32,7 +32,8 @@ void Wheels::onUpdate() {
     if (const Surface* found = hit ? surfaceManager_->surfaceAt(*hit) : nullptr) {
         surface_ = found;
         wheelOnPenaltySurface = found->isPenaltySurface;
-        shouldEmit |= found->surfaceType == Surface::SurfaceType::OffRoad && length(body_->velocity()) > dustSpeed;
+        shouldEmit |=
+            found->surfaceType == Surface::SurfaceType::OffRoad && length(body_->velocity()) > dustSpeed;
     }
     const bool skidding = shouldEmit && hit && surface_;
     if (skidding) skid(*hit);
@@ -51,7 +52,9 @@ void Wheels::squeal(bool skidding) {
 void Wheels::skid(const WheelHit& hit) {
     if (surface_->skidParticle) smokeOf(*surface_->skidParticle).emit(1);
     const Vec3 point = hit.point + body_->velocity() * physicsStep;
-    lastSkid_ = skidmarks_ && surface_->allowSkidmark ? skidmarks_->AddSkidMark(point, hit.normal, 0.5f, lastSkid_) : -1;
+    lastSkid_ = skidmarks_ && surface_->allowSkidmark
+                    ? skidmarks_->AddSkidMark(point, hit.normal, 0.5f, lastSkid_)
+                    : -1;
 }
 
 ParticleSystem& Wheels::smokeOf(const Template& kind) {

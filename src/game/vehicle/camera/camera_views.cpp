@@ -31,7 +31,8 @@ void KVT_Camera::moveTo(Pose pose) {
     glide_ = {lerp(glide_.position, Vec3(0), glideRate * dt()), slerp(glide_.rotation, {}, glideRate * dt())};
 
     const Vec3 wanted = pose.position + glide_.position;
-    const Vec3 place = useOcclusion ? sightline_.clear(playerCar->node(), wanted, occlusionLayerMask) : wanted;
+    const Vec3 place =
+        useOcclusion ? sightline_.clear(playerCar->node(), wanted, occlusionLayerMask) : wanted;
     // Pushed aside, it still keeps the car where it was in the picture.
     const Vec3 focus = Sightline::focusOf(playerCar->node());
     node().setPose(place, fromToRotation(focus - wanted, focus - place) * pose.rotation * glide_.rotation);
@@ -42,7 +43,8 @@ void KVT_Camera::turnBehindCar() {
     const bool reversed = backing && game().shared<KVT_Settings>().AutoCameraRD;
     if (std::exchange(reversed_, reversed) != reversed) orbitX = orbitY = 0;
 
-    const Quat wanted = playerCar->node().rotation() * angleAxis(reversed != lookingBack() ? 180 : 0, axis::up);
+    const Quat wanted =
+        playerCar->node().rotation() * angleAxis(reversed != lookingBack() ? 180 : 0, axis::up);
     const float share = clock().sinceSceneStart() < 1 ? 1 : 1 - std::exp(-TPSRotationDamping * dt());
     currentRotation_ = slerp(currentRotation_, wanted, share);
 }
@@ -55,7 +57,8 @@ void KVT_Camera::viewFromBehind() {
     // Speeds change in physics steps, which would show as a tremor, so only eased ones are used.
     const float crouch = 1 - 0.25f * clamp01(playerSpeed / 100);
     const float slide = playerCar->rigid->localVelocity().x;
-    const float tilt = TPSTiltMultiplier * TPSTiltMaximum * std::clamp(slide, -1.f, 1.f) * clamp01(std::abs(slide) / 50);
+    const float tilt =
+        TPSTiltMultiplier * TPSTiltMaximum * std::clamp(slide, -1.f, 1.f) * clamp01(std::abs(slide) / 50);
     tilt_ = lerp(tilt_, std::clamp(tilt, -TPSTiltMaximum, TPSTiltMaximum), 5 * dt());
 
     const Vec3 place = car.position() - currentRotation_ * orbitRotation_ * axis::forward * TPSDistance +
@@ -91,8 +94,9 @@ void KVT_Camera::settleShake() {
 void KVT_Camera::watchWater() {
     const bool submerged = und || node().position().y <= waterLevel;
     if (underwater) underwater->setActive(submerged);
-    targetFieldOfView =
-        submerged ? underwaterFOV : lerp(TPSMinimumFOV, TPSMaximumFOV, playerSpeed / 150) + 5 * std::cos(index_);
+    targetFieldOfView = submerged
+                            ? underwaterFOV
+                            : lerp(TPSMinimumFOV, TPSMaximumFOV, playerSpeed / 150) + 5 * std::cos(index_);
 }
 
 void KVT_Camera::viewFromCab(float leastYaw, float mostYaw) {
@@ -110,8 +114,9 @@ void KVT_Camera::viewFromCab(float leastYaw, float mostYaw) {
 void KVT_Camera::viewFromRoadside() {
     if (!fixedCam_) return;
     const LayerMask obstacles = LayerMask().without(playerCar->node().layer);
-    const bool hidden = useOcclusion && game().shared<Physics>().linecast(
-                                            Sightline::focusOf(playerCar->node()), node().position(), {.layers = obstacles});
+    const bool hidden =
+        useOcclusion && game().shared<Physics>().linecast(Sightline::focusOf(playerCar->node()),
+                                                          node().position(), {.layers = obstacles});
     // In a thicket every place is hidden, and it must not leap in each frame.
     if (hidden && clock().time - lastLeap_ > 1) {
         lastLeap_ = clock().time;
@@ -132,7 +137,8 @@ void KVT_Camera::viewFromAbove() {
     thisCam->orthographic = useOrthoForTopCamera;
     thisCam->orthographicSize = targetFieldOfView = lerp(minimumOrtSize, maximumOrtSize, pace);
     const Node& car = playerCar->node();
-    node().setPose(car.position() + car.forward() * (maximumZDistanceOffset * pace), fromEuler(topCameraAngle));
+    node().setPose(car.position() + car.forward() * (maximumZDistanceOffset * pace),
+                   fromEuler(topCameraAngle));
     pivot->setLocalPosition({0, 0, -topCameraDistance});
 }
 

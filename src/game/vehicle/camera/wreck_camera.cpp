@@ -27,7 +27,8 @@ void circleWreck(Node& car) {
         if (const auto camera = own->get<KVT_Camera>()) camera->RemoveTarget();
         own->setActive(false);
     }
-    if (!scene.find<KVT_CameraWaterEnter>()) scene.instantiate("waterEnterCamera", {.position = car.position()});
+    if (!scene.find<KVT_CameraWaterEnter>())
+        scene.instantiate("waterEnterCamera", {.position = car.position()});
 }
 
 }  // namespace vesk

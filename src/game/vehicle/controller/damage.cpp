@@ -18,7 +18,9 @@ constexpr std::array crashGrounds{"KVTDirtPhysics", "KVTHardSandPhysics", "KVTGr
 }  // namespace
 
 void KVT_CarControllerV3::onCollisionEnter(const Collision& collision) {
-    if (collision.contacts.empty() || length(collision.relativeVelocity) < minimumCollisionForce || !engineRunning) return;
+    if (collision.contacts.empty() || length(collision.relativeVelocity) < minimumCollisionForce ||
+        !engineRunning)
+        return;
     if (KVT_SceneManager::Instance(game()).activePlayerVehicle.get() == this)
         game().shared<CarEvents>().OnKVTPlayerCollision(*this, collision);
     if (useDamage && isPlayers() && damageFilter.has(collision.node().layer)) {
@@ -30,7 +32,8 @@ void KVT_CarControllerV3::onCollisionEnter(const Collision& collision) {
 
 void KVT_CarControllerV3::throwSparks(Vec3 point) {
     if (!settings_->contactParticles) return;
-    if (allContactParticles->children().empty()) scene().instantiate(*settings_->contactParticles, {allContactParticles});
+    if (allContactParticles->children().empty())
+        scene().instantiate(*settings_->contactParticles, {allContactParticles});
     ParticleSystem& sparks = *allContactParticles->getInChildren<ParticleSystem>();
     sparks.node().setPosition(point);
     sparks.play();
@@ -45,7 +48,9 @@ void KVT_CarControllerV3::takeDamage(const Collision& collision) {
 
     povrezdenie += impact;
     const bool caught = isCarChase && collision.node().root().tag() == "Opponent";
-    prefs().setInt(pref::damagePercent, caught || stamina <= 0 ? 100 : static_cast<int>(std::min(povrezdenie / stamina * 100, 1e6f)));
+    prefs().setInt(pref::damagePercent, caught || stamina <= 0
+                                            ? 100
+                                            : static_cast<int>(std::min(povrezdenie / stamina * 100, 1e6f)));
     scene().instantiate("CanvasDamage");
     if (const auto dents = node().get<Dents>()) dents->DeformMesh(collision, normalized(sideways) * impact);
     if (caught || povrezdenie > stamina) start(VZR(true));
@@ -54,11 +59,14 @@ void KVT_CarControllerV3::takeDamage(const Collision& collision) {
 void KVT_CarControllerV3::playCrash(const Collision& collision) {
     const auto& clips = settings_->crashClips;
     if (clips.empty()) return;
-    const auto isHit = [&](const char* ground) { return collision.collider.material == resources().get<PhysicMaterial>(ground); };
+    const auto isHit = [&](const char* ground) {
+        return collision.collider.material == resources().get<PhysicMaterial>(ground);
+    };
     const int count = static_cast<int>(clips.size());
     int clip = static_cast<int>(std::ranges::find_if(crashGrounds, isHit) - crashGrounds.begin());
     if (clip == std::ssize(crashGrounds)) clip = random().range(clip, count);
-    playSoundOn(node(), "Crash Sound AudioSource", clips[std::min(clip, count - 1)], {5, 20, settings_->maxCrashSoundVolume});
+    playSoundOn(node(), "Crash Sound AudioSource", clips[std::min(clip, count - 1)],
+                {5, 20, settings_->maxCrashSoundVolume});
 }
 
 void KVT_CarControllerV3::updateDamage() {

@@ -14,7 +14,8 @@ namespace {
 constexpr float blastForce = 200000, blastTorque = 190000;  // for one step
 
 void showGaugesOnly(Scene& scene) {
-    if (const auto dashboard = scene.find<CarDashboard>()) dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
+    if (const auto dashboard = scene.find<CarDashboard>())
+        dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
 }
 
 void scorch(const CradodyMaterial& look) {
@@ -65,7 +66,9 @@ void KVT_CarControllerV3::blowUp() {
 }
 
 void KVT_CarControllerV3::throwDriver(Vec3 position) {
-    Node& figure = scene().instantiate("Race DriverAnimDamag", {.position = position, .rotation = angleAxis(node().eulerAngles().y - 90, axis::up)});
+    Node& figure = scene().instantiate(
+        "Race DriverAnimDamag",
+        {.position = position, .rotation = angleAxis(node().eulerAngles().y - 90, axis::up)});
     const auto look = node().get<CradodyMaterial>();
     for (const auto& [name, grey] : {std::pair{"Suit", 0.6f}, {"Helmet", 0.7f}}) {
         MeshRenderer& part = *figure.find(name)->get<MeshRenderer>();

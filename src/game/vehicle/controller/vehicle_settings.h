@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/core/signal.h"
 #include "engine/input/keys.h"

@@ -26,8 +26,8 @@ public:
     Ref<Needle> RPMNeedle, KMHNeedle, turboNeedle, NoSNeedle, heatNeedle, fuelNeedle;
     Ref<Node> turboGauge, NOSGauge, heatGauge, fuelGauge;
 
-    COMPONENT(KVT_DashboardInputs, FIELDS(RPMNeedle, KMHNeedle, turboNeedle, NoSNeedle, heatNeedle, fuelNeedle,
-                                          turboGauge, NOSGauge, heatGauge, fuelGauge))
+    COMPONENT(KVT_DashboardInputs, FIELDS(RPMNeedle, KMHNeedle, turboNeedle, NoSNeedle, heatNeedle,
+                                          fuelNeedle, turboGauge, NOSGauge, heatGauge, fuelGauge))
 
 private:
     void onLateUpdate() override;
@@ -46,9 +46,9 @@ public:
     void SetDisplayType(DisplayType type) { displayType = type; }
 
     DERIVED_COMPONENT(KVT_UIDashboardDisplay, CarDashboard,
-                      FIELDS(topButtons, controllerButtons, gauges, customizationMenu, RPMLabel, KMHLabel, unitLabel,
-                             GearLabel, recordingLabel, ABS, ESP, Park, Headlights, leftIndicator, rightIndicator,
-                             heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha),
+                      FIELDS(topButtons, controllerButtons, gauges, customizationMenu, RPMLabel, KMHLabel,
+                             unitLabel, GearLabel, recordingLabel, ABS, ESP, Park, Headlights, leftIndicator,
+                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha),
                       OPERATIONS(SetDisplayType))
 
 private:

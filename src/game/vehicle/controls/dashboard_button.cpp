@@ -33,7 +33,8 @@ void KVT_UIDashboardButton::onEnable() {
 }
 
 void KVT_UIDashboardButton::OnClicked() {
-    if (_buttonType == RestartLevel || _buttonType == RestartHard) changeScene(game(), scene().name(), node());
+    if (_buttonType == RestartLevel || _buttonType == RestartHard)
+        changeScene(game(), scene().name(), node());
     const auto car = playersCar();
     if (!car) return;
     workCar(*car);

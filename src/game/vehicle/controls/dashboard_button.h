@@ -8,8 +8,29 @@ namespace vesk {
 class KVT_UIDashboardButton final : public Component {
 public:
     enum class ButtonType {
-        Start, ABS, ESP, TCS, SH, Headlights, LeftIndicator, RightIndicator, HazardLights, Gear, Low, Med, High,
-        GearUp, GearDown, SlowMo, Record, Replay, Neutral, ChangeCamera, RestartLevel, RestartHard, Settings
+        Start,
+        ABS,
+        ESP,
+        TCS,
+        SH,
+        Headlights,
+        LeftIndicator,
+        RightIndicator,
+        HazardLights,
+        Gear,
+        Low,
+        Med,
+        High,
+        GearUp,
+        GearDown,
+        SlowMo,
+        Record,
+        Replay,
+        Neutral,
+        ChangeCamera,
+        RestartLevel,
+        RestartHard,
+        Settings
     };
     ButtonType _buttonType = ButtonType::Start;
     int gearDirection = 2;  ///< the slider's stop: 0 neutral, 1 reverse, 2 drive

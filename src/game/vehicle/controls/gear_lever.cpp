@@ -35,7 +35,8 @@ void ManualGears::onUpdate() {
     const bool touched = finger != fingers.end();
     const bool touchedBefore = std::exchange(touched_, touched);
     if (touched && !touchedBefore) kpp->moveTo(*kppNewPlace);
-    if (!touched && touchedBefore && NeutralPlace && kpp->node().parent() == kppNewPlace) kpp->moveTo(*NeutralPlace);
+    if (!touched && touchedBefore && NeutralPlace && kpp->node().parent() == kppNewPlace)
+        kpp->moveTo(*NeutralPlace);
 }
 
 }  // namespace vesk

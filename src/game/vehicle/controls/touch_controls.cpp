@@ -24,7 +24,8 @@ void KVT_MobileButtons::onStart() {
 
 void KVT_MobileButtons::onUpdate() {
     const auto car = KVT_SceneManager::Instance(game()).activePlayerVehicle;
-    const bool touch = car && game().shared<KVT_Settings>().controllerType == KVT_Settings::ControllerType::Mobile;
+    const bool touch =
+        car && game().shared<KVT_Settings>().controllerType == KVT_Settings::ControllerType::Mobile;
     show(touch, touch && car->useNOS);
     if (touch && car->canControl && !car->externalController) feed(*car);
 }
@@ -54,7 +55,8 @@ void KVT_MobileButtons::feed(KVT_CarControllerV3& car) const {
     const Input& input = game().shared<Input>();
     const KVT_Settings& settings = game().shared<KVT_Settings>();
     const float pedalKeys = input.axis(settings.verticalInput);
-    const float tilt = settings.mobileController == Steering::Gyro ? input.tilt().x * settings.gyroSensitivity : 0;
+    const float tilt =
+        settings.mobileController == Steering::Gyro ? input.tilt().x * settings.gyroSensitivity : 0;
     const float steering = valueOf(rightButton) - valueOf(leftButton) + valueOf(steeringWheel) + tilt +
                            (joystick ? joystick->inputVector.x : 0) + input.axis(settings.horizontalInput);
     car.gasInput = clamp01(clamp01(valueOf(gasButton) + valueOf(gradualGasButton) + tug) + pedalKeys);

@@ -16,9 +16,9 @@ public:
     std::vector<Ref<Node>> touchOnly;        ///< whatever else a desktop does without
     float tug = 0;                           ///< gas that is always given
 
-    COMPONENT(KVT_MobileButtons,
-              FIELDS(gasButton, gradualGasButton, brakeButton, handbrakeButton, leftButton, rightButton, NOSButton,
-                     NOSButtonSteeringWheel, steeringWheel, joystick, gearButton, ManualgearButton, touchOnly, tug))
+    COMPONENT(KVT_MobileButtons, FIELDS(gasButton, gradualGasButton, brakeButton, handbrakeButton, leftButton,
+                                        rightButton, NOSButton, NOSButtonSteeringWheel, steeringWheel,
+                                        joystick, gearButton, ManualgearButton, touchOnly, tug))
 
 private:
     void onStart() override;

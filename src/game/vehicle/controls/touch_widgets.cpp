@@ -31,13 +31,14 @@ void KVT_UISteeringWheelController::onDrag(const PointerEvent& event) {
     const Vec2 to = frame.toLocal(event.position) - frame.box.center();
     if (std::min(length(from), length(to)) <= steeringWheelCenterDeadZoneRadius) return;
     const float turn = deltaAngle(degrees(std::atan2(from.x, from.y)), degrees(std::atan2(to.x, to.y)));
-    steeringWheelAngle =
-        std::clamp(steeringWheelAngle + turn, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
+    steeringWheelAngle = std::clamp(steeringWheelAngle + turn, -steeringWheelMaximumsteerAngle,
+                                    steeringWheelMaximumsteerAngle);
 }
 
 void KVT_UISteeringWheelController::onUpdate() {
     if (!pressed_)
-        steeringWheelAngle = moveTowards(steeringWheelAngle, 0, steeringWheelResetPosSpeed * 60 * clock().unscaledDt);
+        steeringWheelAngle =
+            moveTowards(steeringWheelAngle, 0, steeringWheelResetPosSpeed * 60 * clock().unscaledDt);
     input = std::nearbyint(100 * steeringWheelAngle / steeringWheelMaximumsteerAngle) / 100;
     steeringWheelTexture->setLocalEulerAngles({0, 0, -steeringWheelAngle});
 }

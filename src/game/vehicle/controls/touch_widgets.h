@@ -16,7 +16,8 @@ public:
     void onPointerDown(const PointerEvent&) override { OnPress(true); }
     void onPointerUp(const PointerEvent&) override { OnPress(false); }
 
-    COMPONENT(KVT_UIController, FIELDS(input, pressing, transToBrake, transToSteer, angleN), OPERATIONS(OnPress))
+    COMPONENT(KVT_UIController, FIELDS(input, pressing, transToBrake, transToSteer, angleN),
+              OPERATIONS(OnPress))
 
 private:
     void onUpdate() override;

@@ -7,7 +7,7 @@
 namespace vesk {
 namespace {
 
-constexpr float rayHeight = 0.9f;  // m; the car's origin lies on the ground
+constexpr float rayHeight = 0.9f;    // m; the car's origin lies on the ground
 constexpr float turningRate = 2.5f;  // a second: a pursuer is swung toward its target, beside its steering
 constexpr float stuckSeconds = 2, backingSeconds = 2;
 
@@ -44,7 +44,9 @@ void KVT_AICarController::onUpdate() {
         if (car.get() != &node() && car->get<KVT_CarControllerV3>() && gap(car) <= detectorRadius &&
             std::ranges::count(targetsInZone_, car) == 0)
             targetsInZone_.push_back(car);
-    std::erase_if(targetsInZone_, [&](const Ref<Node>& car) { return !car || !car->active() || gap(car) > 1.25f * detectorRadius; });
+    std::erase_if(targetsInZone_, [&](const Ref<Node>& car) {
+        return !car || !car->active() || gap(car) > 1.25f * detectorRadius;
+    });
     targetChase = targetsInZone_.empty() ? nullptr : std::ranges::min(targetsInZone_, {}, gap);
 }
 
@@ -64,7 +66,8 @@ void KVT_AICarController::onPhysicsStep() {
 bool KVT_AICarController::followWaypoints() {
     if (!waypointsContainer || waypointsContainer->waypoints.empty()) {
         if (!std::exchange(complained_, true))
-            log().error("{}", waypointsContainer ? "Waypoints Container Doesn't Have Any Waypoints!" : "Waypoints Container Couldn't Found!");
+            log().error("{}", waypointsContainer ? "Waypoints Container Doesn't Have Any Waypoints!"
+                                                 : "Waypoints Container Couldn't Found!");
         return false;
     }
     const auto& waypoints = waypointsContainer->waypoints;
@@ -85,7 +88,8 @@ bool KVT_AICarController::chase() {
     const RigidBody& body = *carController->rigid;
     navigator_->destination = targetChase->position();
     const Vec3 targetPoint = targetChase->position() - body.position();
-    if (!body.isKinematic) node().setRotation(slerp(body.rotation(), lookRotation(targetPoint), turningRate * dt()));
+    if (!body.isKinematic)
+        node().setRotation(slerp(body.rotation(), lookRotation(targetPoint), turningRate * dt()));
     angle_ = angleBetween(targetPoint, node().forward());
     return true;
 }
@@ -119,7 +123,8 @@ void KVT_AICarController::castRays() {
     for (const Ray ray : {Ray{25, 0.5f, wideRayLength}, {7, 1, tightRayLength}, {90, 1, sideRayLength}})
         for (const float side : {-1.f, 1.f}) {
             const Vec3 way = angleAxis(ray.angle * side, node().up()) * node().forward();
-            const auto hit = game().shared<Physics>().raycast(origin, way, ray.length, {.layers = obstacleLayers, .ignore = &node()});
+            const auto hit = game().shared<Physics>().raycast(origin, way, ray.length,
+                                                              {.layers = obstacleLayers, .ignore = &node()});
             if (hit) rayInput += lerp(-side * ray.pull, 0, hit->distance / ray.length);
         }
 }

@@ -54,9 +54,10 @@ public:
     void onTriggerExit(Collider& other) override;
 
     COMPONENT(KVT_AICarController,
-              FIELDS(_AIType, waypointsContainer, currentWaypoint, lap, totalWaypointPassed, nextWaypointPassRadius,
-                     targetChase, targetTag, detectorRadius, wideRayLength, tightRayLength, sideRayLength,
-                     obstacleLayers, rayInput, limitSpeed, smoothedSteer, maximumSpeed, inBrakeZone),
+              FIELDS(_AIType, waypointsContainer, currentWaypoint, lap, totalWaypointPassed,
+                     nextWaypointPassRadius, targetChase, targetTag, detectorRadius, wideRayLength,
+                     tightRayLength, sideRayLength, obstacleLayers, rayInput, limitSpeed, smoothedSteer,
+                     maximumSpeed, inBrakeZone),
               OPERATIONS(Stop))
 
 private:

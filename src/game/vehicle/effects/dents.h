@@ -19,8 +19,8 @@ public:
     /// `blow` is the part of the other body's velocity that does the harm, in m/s.
     void DeformMesh(const Collision& collision, Vec3 blow);
 
-    COMPONENT(Dents, FIELDS(deformableMeshFilters, damageRadius, maximumDamage, damageMultiplier, randomizeVertices,
-                            minimumVertDistanceForDamagedMesh, repairNow, repaired))
+    COMPONENT(Dents, FIELDS(deformableMeshFilters, damageRadius, maximumDamage, damageMultiplier,
+                            randomizeVertices, minimumVertDistanceForDamagedMesh, repairNow, repaired))
 
 private:
     void onCreate() override;

@@ -23,8 +23,8 @@ public:
     void DestroyRope();
 
     COMPONENT(Rope,
-              FIELDS(target, farcopMy, farcopSop, skolzkMat, segm, ropeDrag, ropeMass, ropeColRadius, swingAxis,
-                     lowTwistLimit, highTwistLimit, swing1Limit, rope, mostStretch),
+              FIELDS(target, farcopMy, farcopSop, skolzkMat, segm, ropeDrag, ropeMass, ropeColRadius,
+                     swingAxis, lowTwistLimit, highTwistLimit, swing1Limit, rope, mostStretch),
               OPERATIONS(BR, DestroyRope))
 
 protected:

@@ -17,7 +17,8 @@ public:
     struct JointRestrictions {
         using Motion = ConfigurableJoint::Motion;
         Motion motionX{}, motionY{}, motionZ{}, angularMotionX{}, angularMotionY{}, angularMotionZ{};
-        RECORD(JointRestrictions, FIELDS(motionX, motionY, motionZ, angularMotionX, angularMotionY, angularMotionZ))
+        RECORD(JointRestrictions,
+               FIELDS(motionX, motionY, motionZ, angularMotionX, angularMotionY, angularMotionZ))
     };
 
     Ref<KVT_CarControllerV3> carController;

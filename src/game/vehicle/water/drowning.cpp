@@ -110,7 +110,8 @@ Sequence waterEnterTerrain::drown(Ref<RigidBody> car) {
 
 void Toplenie::onPhysicsStep() {
     accuTime_ += dt();
-    node().setPosition(startPos_ + axis::up * (Amplitude * std::sin(2 * pi * SineFreq * std::max(accuTime_, 0.f))));
+    node().setPosition(startPos_ +
+                       axis::up * (Amplitude * std::sin(2 * pi * SineFreq * std::max(accuTime_, 0.f))));
     node().rotate(Vec3{0, 1, 1} * (AngularVelocity * dt()));
 }
 

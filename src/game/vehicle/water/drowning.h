@@ -9,7 +9,7 @@ namespace vesk {
 /// A trigger in water too deep to drive in. It takes the player's car, once.
 class DeepWater : public Component {
 public:
-    Asset<Template> brizgi;                 ///< the splash
+    Asset<Template> brizgi;                   ///< the splash
     Asset<AudioClip> smallSplash, bigSplash;  ///< heard below and from 17 km/h
 
     void onTriggerEnter(Collider& other) override;

@@ -10,7 +10,8 @@ namespace {
 constexpr float wakeAlpha = 0.3f, traceAlpha = 0.1f;
 
 bool isPlayersBodywork(const Collider& collider) {
-    return collider.node().root().tag() == "Player" && collider.node().name().find("Collider") != std::string::npos;
+    return collider.node().root().tag() == "Player" &&
+           collider.node().name().find("Collider") != std::string::npos;
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ void WaterVolni::holdCameraBehind() {
 void WaterVolni::showWake(Node& car) {
     const auto look = car.get<CradodyMaterial>();
     if (!look || !(shadowCar_ = look->VolniPosition)) return;
-    if (look->hull) look->hull->facing = ugol ? ParticleSystem::Facing::Billboard : ParticleSystem::Facing::Horizontal;
+    if (look->hull)
+        look->hull->facing = ugol ? ParticleSystem::Facing::Billboard : ParticleSystem::Facing::Horizontal;
     shadowCar_->setActive(true);
     shadowCar_->send("StartAlfaPlus");
 }
@@ -75,7 +77,8 @@ void WaterVolni::showWake(Node& car) {
 void WaterVolni::onLateUpdate() {
     if (!shadowCar_ || !car_ || ugol) return;
     const Node& car = car_->node();
-    shadowCar_->setPose(flat(car.position()) + axis::up * (node().position().y - 0.02f), angleAxis(car.eulerAngles().y, axis::up));
+    shadowCar_->setPose(flat(car.position()) + axis::up * (node().position().y - 0.02f),
+                        angleAxis(car.eulerAngles().y, axis::up));
 }
 
 void WaterVolni::MinusA() {
