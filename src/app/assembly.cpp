@@ -10,11 +10,15 @@
 #include "engine/physics/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
+#include "game/bikes/components.h"
 #include "game/career/components.h"
 #include "game/common/components.h"
 #include "game/decor/components.h"
+#include "game/minigames/components.h"
 #include "game/racingkit/components.h"
+#include "game/services/components.h"
 #include "game/vehicle/components.h"
+#include "game/world/components.h"
 
 namespace vesk {
 namespace {
@@ -45,9 +49,13 @@ std::unique_ptr<Game> assembleGame(Options options) {
     registerContent(*game);
     registerCommon(*game);
     registerVehicle(*game);
+    registerServices(*game);
     registerDecor(*game);
     registerRacingKit(*game);
     registerCareer(*game);
+    registerMinigames(*game);
+    registerBikes(*game);
+    registerWorld(*game);
     return game;
 }
 

@@ -1,0 +1,10 @@
+#include "game/services/components.h"
+
+#include "engine/scene/game.h"
+#include "engine/scene/registry.h"
+
+namespace vesk {
+
+void registerServices(Game& game) { [[maybe_unused]] Registry& registry = game.registry(); }
+
+}  // namespace vesk

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vesk {
+
+class Game;
+
+/// Makes this folder's components, assets and recipes known to a game.
+void registerWorld(Game& game);
+
+}  // namespace vesk
