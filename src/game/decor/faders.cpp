@@ -8,8 +8,8 @@
 namespace vesk {
 namespace {
 
-Ref<Tween> fadeAlpha(Component& picture, Color& color, float to, float seconds) {
-    return tweenField(picture, color.a, to, {.seconds = seconds, .ease = Ease::Linear});
+Ref<Tween> fadeAlpha(Component& picture, Color& color, float to, float seconds, bool realTime = false) {
+    return tweenField(picture, color.a, to, {.seconds = seconds, .ease = Ease::Linear, .realTime = realTime});
 }
 
 }  // namespace
@@ -33,8 +33,14 @@ void faderRend::onEnable() {
 void Curtain::onStart() {
     Image& image = *(plan_.onChild ? *node().children().at(0) : node()).get<Image>();
     image.color = {0, 0, 0, image.color.a};
-    fadeAlpha(image, image.color, plan_.to, plan_.seconds);
-    if (plan_.removesItself) node().destroyAfter(plan_.seconds + 0.1f);
+    // A curtain belongs to the screen, not to the game's time: a pause under way does not hold it.
+    fadeAlpha(image, image.color, plan_.to, plan_.seconds, true);
+    if (plan_.removesItself) start(removeAfterFade());
+}
+
+Sequence Curtain::removeAfterFade() {
+    co_await realSeconds(plan_.seconds + 0.1f);
+    node().destroy();
 }
 
 void anim60::onCreate() {

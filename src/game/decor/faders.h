@@ -49,6 +49,7 @@ protected:
 
 private:
     void onStart() override;
+    Sequence removeAfterFade();
 
     Plan plan_;
 };

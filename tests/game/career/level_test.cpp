@@ -74,6 +74,16 @@ TEST_F(Level, OneEngineUpgradeShowsOnTheStopwatch) {
     EXPECT_LT(secondsToWin("level4"), stock - 1);
 }
 
+TEST_F(Level, TheLevelWaitsWhileTheRatingPromptIsOpen) {
+    open("level1");
+    Node& prompt = scene.instantiate("RatePopupCanvas");
+    step();
+    EXPECT_EQ(game.clock.timeScale, 0);
+    prompt.destroy();
+    step();
+    EXPECT_EQ(game.clock.timeScale, 1);
+}
+
 TEST(Timer, ShowsThePartsThatItIsAskedFor) {
     Timer timer;
     EXPECT_EQ(timer.FormatSeconds(75.5f), "00:01:15.500");

@@ -38,7 +38,7 @@ void playSoundOf(const Node& node) {
 
 }  // namespace
 
-void FinishEnter::onTriggerEnter(Collider& other) {
+void FinishEnter::enter(Collider& other) {
     if (isCar(other) && claimEnding(scene())) start(finish(isPlayers(other)));
 }
 

@@ -13,11 +13,12 @@ public:
     void Hack(int stars);  ///< finishes at once; with all three stars unless `stars` is 0
     void hack() { Hack(0); }
     void RewardUser();
+    void enter(Collider& other);  ///< as when `other` drives through
 
     COMPONENT(FinishEnter, FIELDS(finished), OPERATIONS(SetLevC, Hack, hack, RewardUser))
 
 private:
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(Collider& other) override { enter(other); }
     void onLateUpdate() override;
     Sequence finish(bool won);
 };

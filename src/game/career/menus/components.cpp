@@ -1,6 +1,7 @@
 #include "game/career/menus/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/career/menus/developer_panel.h"
 #include "game/career/menus/level_select.h"
 #include "game/career/menus/lifetimes.h"
 #include "game/career/menus/rate_prompt.h"
@@ -19,6 +20,7 @@ void registerMenus(Registry& registry) {
     registry.add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleDriver, ToggleFPS>();
     registry.add<btnSizeSlider, btnTransparencySlider, accSlider>();
     registry.add<alfaMobileButtons, shadowSwitch, FrameRateCounter>();
+    registry.add<canvas_hack, PersistentDevPanel, enaB, BtnHack, Distance>();
 }
 
 }  // namespace vesk

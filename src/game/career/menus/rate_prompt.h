@@ -1,12 +1,15 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/preferences.h"
 #include "engine/scene/component.h"
 #include "game/common/preference_keys.h"
 
 namespace vesk {
 
-/// Remembers that the player was asked for a rating, and whether to ask again.
+/// Remembers that the player was asked for a rating, and whether to ask again. The level it opens over
+/// waits while it is shown.
 class RatePrompt final : public Component {
 public:
     enum Answer { NotAsked, Asked, Never };
@@ -18,7 +21,11 @@ public:
 private:
     void onStart() override {
         if (prefs().getInt(pref::ratePrompt) == NotAsked) prefs().setInt(pref::ratePrompt, Asked);
+        scaleBefore_ = std::exchange(clock().timeScale, 0.f);
     }
+    void onDestroy() override { clock().timeScale = scaleBefore_; }
+
+    float scaleBefore_ = 1;
 };
 
 }  // namespace vesk
