@@ -1,5 +1,6 @@
 #include "game/career/garage/upgrades.h"
 
+#include "game/career/garage/garage.h"
 #include "game/career/garage/money_counters.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/spawn.h"
@@ -53,6 +54,23 @@ TEST_F(Upgrades, TheBalancesCountUpOneAfterTheOther) {
                 testing::AllOf(testing::Gt(100), testing::Lt(200)));
     run(0.4f);
     EXPECT_EQ(counter->LabelTotalMoney->text, "200");
+}
+
+TEST_F(Upgrades, APurchaseMakesTheMoneySwell) {
+    game.loadSceneNow("garage");
+    game.prefs.setInt("PlayerMoney", 100000);
+    game.prefs.setInt("PlayerRP", 100000);
+    step();
+    SwipeGarage& garage = *scene.find<SwipeGarage>();
+    const Node& label = garage.LabelTotalMoney->node();
+    run(1);
+    ASSERT_EQ(label.localScale().x, 1);
+    garage.CheckCarUpgrade(CarPart::Engine, 1);
+    garage.CarUpgradeBuyed();
+    run(0.12f);
+    EXPECT_GT(label.localScale().x, 1.1f);
+    run(1);
+    EXPECT_EQ(label.localScale().x, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/career/garage/garage.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "game/career/garage/camera_pulse.h"
 #include "game/career/garage/showroom.h"
@@ -12,7 +13,11 @@ namespace {
 
 constexpr float dimLight = 0.1f, dimmingSeconds = 2;
 
-void animate(const Ref<Label>&, const std::string&) {}
+/// Plays a balance's animation, where its label has one.
+void animate(const Ref<Label>& label, const std::string& state) {
+    const Ref<Animator> animator = label ? label->node().get<Animator>() : Ref<Animator>{};
+    if (animator && animator->states.contains(state)) animator->play(state);
+}
 
 }  // namespace
 
