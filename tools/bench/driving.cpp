@@ -30,6 +30,10 @@ void startDriving(Player& player, const std::string& level) {
     player.tap("1");
     player.drive(true);
     const Ref<GameManager> manager = GameManager::of(player.game().scene);
+    // Some levels ask for a rating first, and wait for the answer.
+    const auto asked = [&] { return player.canTap("ButtonClose"); };
+    if (player.waitUntil([&] { return manager->canStartNow || asked(); }, 15) && asked())
+        player.tap("ButtonClose");
     require(player.waitUntil([&] { return manager->canStartNow; }, 15), "the level never started");
 }
 
