@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/ads.h"
+#include "engine/ui/label.h"
+
+namespace vesk {
+
+/// The local network's full-screen card: one of its pages at random, with a countdown. When the countdown
+/// runs out the card has been watched, and closes; the close button, which Escape also presses, ends it
+/// early, and a rewarded card then pays nothing.
+class AdCard final : public Component {
+public:
+    float seconds = 5;             ///< of real time
+    std::vector<Ref<Node>> pages;  ///< one is shown
+    Ref<Label> countdown;
+    std::string counting = "{}";  ///< with the whole seconds left
+
+    std::weak_ptr<Advertisement> showing;
+
+    void Close();
+
+    COMPONENT(AdCard, FIELDS(seconds, pages, countdown, counting), OPERATIONS(Close))
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override { end(false); }
+    void end(bool watched);
+
+    float left_ = 0;
+};
+
+}  // namespace vesk
