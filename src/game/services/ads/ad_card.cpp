@@ -6,7 +6,6 @@
 namespace vesk {
 
 void AdCard::onStart() {
-    left_ = seconds;
     if (!pages.empty()) {
         const Ref<Node> shown = random().pick(pages);
         for (const Ref<Node>& page : pages) page->setActive(page == shown);

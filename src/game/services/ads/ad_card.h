@@ -24,6 +24,7 @@ public:
     COMPONENT(AdCard, FIELDS(seconds, pages, countdown, counting), OPERATIONS(Close))
 
 private:
+    void onCreate() override { left_ = seconds; }
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override { end(false); }
