@@ -22,6 +22,7 @@ void registerServices(Game& game) {
     registry.add<AdsPersToggle, Initad, privacyN, removePriv>();
     registry.add<checkup, gostoreupd, Feedback, checkICnew, ICnew>();
     provideOutsideServices(game);
+    game.shared<CardKeys>();
 }
 
 }  // namespace vesk

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "game/common/balance.h"
 #include "game/common/preference_keys.h"
 #include "game/services/ads/ad_card.h"
@@ -150,6 +151,23 @@ TEST_F(Ads, ASecondFrontEndGoesWithItsWholeNode) {
     EXPECT_FALSE(copy);
     EXPECT_TRUE(YandexAdsManager::Instance(game));
     EXPECT_EQ(scene.findAllTagged("MobieAdsScripts").size(), 1u);
+}
+
+TEST_F(Ads, KeysPressedUnderACardReachNothingBeneathIt) {
+    run(1);
+    Input& input = game.shared<Input>();
+    const auto press = [&](bool down) { input.post(input_event::KeyChange{Key::G, down}); };
+    wrapper().ShowRewarded({}, {});
+    ASSERT_TRUE(card());
+    press(true);
+    step();
+    EXPECT_FALSE(input.held(Key::G));
+    card()->Close();
+    step();
+    press(false);
+    press(true);
+    step();
+    EXPECT_TRUE(input.pressed(Key::G));
 }
 
 TEST(Privacy, AbsentFlagsConsentAndRestrictNothingAndOnlyOneIsYes) {

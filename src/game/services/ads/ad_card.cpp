@@ -1,7 +1,7 @@
 #include "game/services/ads/ad_card.h"
 
 #include "engine/core/random.h"
-#include "engine/scene/node.h"
+#include "engine/input/input.h"
 
 namespace vesk {
 
@@ -25,6 +25,10 @@ void AdCard::end(bool watched) {
     const auto ad = std::exchange(showing, {}).lock();
     if (!node().doomed()) node().root().destroy();
     if (ad) ad->end(watched);
+}
+
+void CardKeys::handleInput() {
+    if (game_.scene.find<AdCard>()) game_.shared<Input>().consumeAll();
 }
 
 }  // namespace vesk

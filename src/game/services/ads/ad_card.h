@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/ads.h"
+#include "engine/scene/game.h"
 #include "engine/ui/label.h"
 
 namespace vesk {
@@ -31,6 +32,18 @@ private:
     void end(bool watched);
 
     float left_ = 0;
+};
+
+/// While a card is up, the keys are its own: what its buttons leave reaches nothing beneath it. Pointers stop
+/// at its dimmed backdrop.
+class CardKeys final : public System {
+public:
+    explicit CardKeys(Game& game) : game_(game) {}
+
+private:
+    void handleInput() override;  // after the interface's, which has pressed the card's buttons
+
+    Game& game_;
 };
 
 }  // namespace vesk
