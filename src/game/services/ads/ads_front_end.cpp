@@ -1,5 +1,6 @@
 #include "game/services/ads/ads_front_end.h"
 
+#include "engine/platform/device.h"
 #include "engine/scene/game.h"
 #include "game/common/rewards.h"
 #include "game/services/ads/ad_network_wrapper.h"
@@ -107,6 +108,10 @@ void GoogleMobileAdsController::ShowExampleCanvas() {
 void GoogleMobileAdsController::DebugLog(std::string msg) {
     OnDebugLog(game())(msg);
     log().info("{}", msg);
+}
+
+void GoogleMobileAdsController::GetPhot(Label& label) const {
+    label.setText(game().shared<Device>().version);
 }
 
 void GoogleMobileAdsController::OpenAdInspector() { log().info("Ad Inspector opened successfully."); }
