@@ -1,5 +1,6 @@
 #include "game/services/components.h"
 
+#include "engine/platform/device.h"
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
 #include "game/services/ads/ad_card.h"
@@ -22,6 +23,7 @@ void registerServices(Game& game) {
     registry.add<AdsPersToggle, Initad, privacyN, removePriv>();
     registry.add<checkup, gostoreupd, Feedback, checkICnew, ICnew>();
     provideOutsideServices(game);
+    game.shared<Device>().analyticsEnabled = game.prefs.getInt(AnalTogle::storedKey) == 1;
     game.shared<CardKeys>();
 }
 

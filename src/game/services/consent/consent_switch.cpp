@@ -66,7 +66,10 @@ Sequence AnalTogle::show() {
     if (toggle) toggle->Set(enableAnalit);
 }
 
-void AnalTogle::Switched(bool on) { game().shared<Device>().analyticsEnabled = enableAnalit = on; }
+void AnalTogle::Switched(bool on) {
+    game().shared<Device>().analyticsEnabled = enableAnalit = on;
+    prefs().setInt(storedKey, on ? 1 : 0);
+}
 
 void ConsentFlagSwitch::onStart() {
     const auto shown = node().get<EditorConsentDialogToggleSwitch2>();

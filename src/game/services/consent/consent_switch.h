@@ -47,6 +47,9 @@ private:
 /// Shows on the switch beside it whether the engine collects analytics, and passes the player's change on.
 class AnalTogle final : public Component {
 public:
+    static constexpr auto storedKey =
+        "AnalyticsEnabled";  ///< 1 while collection is on, so that it outlasts a run
+
     bool enableAnalit = false;
     Ref<EditorConsentDialogToggleSwitch2> toggle;
 
