@@ -81,7 +81,10 @@ private:
         const Page page = found == pages_.end() ? Page{"Not found", 404} : found->second;
         if (page.status == 0) released.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
         response.status = page.status == 0 ? 200 : page.status;
-        response.set_content(page.body, "text/plain");
+        if (page.status / 100 == 3)
+            response.set_header("Location", page.body);  // a redirect's body is where it leads
+        else
+            response.set_content(page.body, "text/plain");
     }
 
     std::map<std::string, Page> pages_;

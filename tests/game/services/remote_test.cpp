@@ -98,12 +98,14 @@ TEST_F(Remote, FailuresAreRepliesWithTheirReason) {
     server.serve("/Pamlo/gone.txt", "Not here", 404);
     server.serve("/Pamlo/fits.txt", std::string(64 * 1024, 'x'));
     server.stall("/Pamlo/slow.txt");
+    server.serve("/Pamlo/moved.txt", "http://127.0.0.1:9/Pamlo/fits.txt", 302);
     TestGame test(against(server, authority));
     webClient(test.game).settings().timeout = 0.5f;
     EXPECT_THAT(fetch(test, "Pamlo/big.txt").error, HasSubstr("larger than 64 KiB"));
     EXPECT_THAT(fetch(test, "Pamlo/gone.txt").error, HasSubstr("404"));
     EXPECT_EQ(fetch(test, "Pamlo/fits.txt").text.size(), 64u * 1024);
     EXPECT_THAT(fetch(test, "Pamlo/slow.txt").error, HasSubstr("imed out"));
+    EXPECT_THAT(fetch(test, "Pamlo/moved.txt").error, HasSubstr("\"http\" not supported"));
 }
 
 TEST_F(Remote, AServerThatTheGameDoesNotTrustIsRefused) {
