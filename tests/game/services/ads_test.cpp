@@ -153,7 +153,7 @@ TEST_F(Ads, ASecondFrontEndGoesWithItsWholeNode) {
     EXPECT_EQ(scene.findAllTagged("MobieAdsScripts").size(), 1u);
 }
 
-TEST_F(Ads, KeysPressedUnderACardReachNothingBeneathIt) {
+TEST_F(Ads, UnderACardTheGameStandsStillAndItsKeysReachNothing) {
     run(1);
     Input& input = game.shared<Input>();
     const auto press = [&](bool down) { input.post(input_event::KeyChange{Key::G, down}); };
@@ -161,9 +161,13 @@ TEST_F(Ads, KeysPressedUnderACardReachNothingBeneathIt) {
     ASSERT_TRUE(card());
     press(true);
     step();
+    const double shownAt = game.clock.time;
     EXPECT_FALSE(input.held(Key::G));
+    run(1);
+    EXPECT_EQ(game.clock.time, shownAt);
     card()->Close();
     step();
+    EXPECT_EQ(game.clock.timeScale, 1);
     press(false);
     press(true);
     step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/platform/ads.h"
 #include "engine/scene/game.h"
@@ -10,7 +11,8 @@ namespace vesk {
 
 /// The local network's full-screen card: one of its pages at random, with a countdown. When the countdown
 /// runs out the card has been watched, and closes; the close button, which Escape also presses, ends it
-/// early, and a rewarded card then pays nothing.
+/// early, and a rewarded card then pays nothing. The game stands still beneath it, as under any
+/// advertisement that takes the whole screen.
 class AdCard final : public Component {
 public:
     float seconds = 5;             ///< of real time
@@ -32,6 +34,7 @@ private:
     void end(bool watched);
 
     float left_ = 0;
+    std::optional<float> heldTimeScale_;  // the game's, until the card ends
 };
 
 /// While a card is up, the keys are its own: what its buttons leave reaches nothing beneath it. Pointers stop
