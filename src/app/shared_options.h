@@ -26,6 +26,10 @@ inline void addSharedOptions(CLI::App& command, Options& options) {
     command.add_option("--save-dir", options.saveFolder, "Keep the save in this folder")->type_name("DIR");
     command.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
     command.add_flag("--verbose", options.verbose, "Print the whole log");
+    command.add_option("--remote", options.remote, "HTTPS address of the remote texts")->type_name("URL");
+    command.add_option("--ca-file", options.caFile, "Also trust the authority in this PEM file")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
 
     // The save keeps these, so each holds until it is given again.
     const auto addSwitch = [&](const char* names, const char* offKey, const char* help) {

@@ -10,6 +10,7 @@ namespace vesk {
 
 WindowLoop::WindowLoop(Game& game) : game_(game), display_(game.shared<Display>()), devices_(game) {
     display_.open();
+    game.shared<Device>().opensAddresses = true;
     game.loadSceneNow(game.options.scene);
     lastFrame_ = nextFrame_ = Time::now();
 }

@@ -1,6 +1,7 @@
 #include "playtest/script_line.h"
 
 #include "engine/core/text.h"
+#include "engine/platform/device.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
 
@@ -96,6 +97,9 @@ std::pair<Component&, const Field&> fieldOf(Node& node, std::string_view name) {
 std::function<std::string()> takeValue(ScriptLine& line, Player& player) {
     const std::string kind = line.word();
     if (kind == "scene") return [&] { return player.game().scene.name(); };
+    if (kind == "opened")  // the addresses handed to the system, in order
+        return
+            [&] { return fmt::format("{}", fmt::join(player.game().shared<Device>().openedAddresses, " ")); };
     const std::string name = line.word();
     if (kind == "pref") return [&, name] { return preferenceText(player.game().prefs, name); };
     if (kind == "count") return [&, name] { return fmt::to_string(player.findAll(name).size()); };

@@ -94,6 +94,11 @@ public:
 
     /// Takes a press for itself: until it is pressed anew, nobody else sees that button down.
     void consume(std::string_view button);
+    /// The same for every key and button, as under a card that has had its pick.
+    void consumeAll() {
+        held_.reset();
+        pressed_.reset();
+    }
 
     bool muted = false;  ///< everything reads as idle, as under a full-screen card
     int gamepadCount = 0;

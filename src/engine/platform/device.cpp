@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <fmt/format.h>
+
 namespace vesk {
 
 bool Device::reachable() const {
@@ -14,6 +16,14 @@ bool Device::reachable() const {
     for (const ifaddrs* each = first; each; each = each->ifa_next)
         if ((each->ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) == (IFF_UP | IFF_RUNNING)) return true;
     return false;
+}
+
+std::string Device::builtVersion() { return VESK_VERSION; }
+
+void Device::openAddress(const std::string& address) {
+    openedAddresses.push_back(address);
+    if (opensAddresses && SDL_OpenURL(address.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot open {}: {}", address, SDL_GetError()));
 }
 
 std::string Device::language() const {
