@@ -81,6 +81,30 @@ TEST_F(Turret, TheValleyRefillsItselfWithTheSevenModelsInTurn) {
     EXPECT_EQ(manager.allCarsInScene, manager.maxCars);
 }
 
+// Every shell, effect, scorch, wreck and car is a root; a car's own nodes grow only by a spray for each
+// ground that its wheels meet. The run ends within minutes, and the valley goes on behind the game-over
+// screen.
+TEST_F(Turret, TheValleyHoldsNoMoreAfterTenMinutesThanAfterFive) {
+    game.loadSceneNow("miniGame2");
+    step();
+    scene.find<GameManagerMG2>()->StartGame();
+    TestGunner gunner(game);
+    const auto peakRoots = [&](float seconds) {
+        std::size_t peak = 0;
+        for (int frame = 0; frame < roundToInt(seconds * 60); ++frame) {
+            gunner.aim();
+            step();
+            peak = std::max(peak, scene.roots().size());
+        }
+        return peak;
+    };
+    peakRoots(240);
+    const std::size_t fifthMinute = peakRoots(60);
+    peakRoots(240);
+    EXPECT_GT(TurretGun::of(scene)->carsDestroyed, 0);
+    EXPECT_LE(peakRoots(60), fifthMinute);
+}
+
 TEST_F(Turret, Level59StaysShutWhileALevelBeforeItLacksAStar) {
     unlockLevel59(1);
     run(3);
