@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "game/common/balance.h"
+#include "game/minigames/turret/shell.h"
 #include "game/minigames/turret/turret_game.h"
 #include "game/minigames/turret/turret_gun.h"
 #include "game/minigames/turret/turret_screens.h"
@@ -79,6 +80,25 @@ TEST_F(Turret, TheValleyRefillsItselfWithTheSevenModelsInTurn) {
     manager.carGone();
     EXPECT_EQ(manager.carsint, 0);
     EXPECT_EQ(manager.allCarsInScene, manager.maxCars);
+}
+
+// A shell that falls through a car meets its cabin and its body in one step.
+TEST_F(Turret, AShellCountsACarOnceHoweverManyOfItsPartsItMeets) {
+    game.loadSceneNow("miniGame2");
+    step();
+    TurretGame& manager = *TurretGame::of(scene);
+    ASSERT_TRUE(runUntil([&] { return manager.allCarsInScene == manager.maxCars; }, 12));
+    KVT_CarControllerV3& car = *scene.find<KVT_CarControllerV3>();
+    car.node().get<KVT_AICarController>()->setEnabled(false);
+    car.rigid->isKinematic = true;
+    const Vec3 roof = car.node().position() + axis::up;
+    Node& shell = scene.instantiate(*TurretGun::of(scene)->projectile, {.position = roof + axis::up * 3.f});
+    shell.lookAt(roof);
+    shell.get<ProjectileMoveScript>()->fly(roof - axis::up * 1.2f, 0, 0.01f);
+    run(0.5f);
+    EXPECT_EQ(TurretGun::of(scene)->carsDestroyed, 1);
+    EXPECT_EQ(manager.allCarsInScene, manager.maxCars);
+    EXPECT_EQ(scene.findAll<KVT_CarControllerV3>().size(), std::size_t(manager.maxCars));
 }
 
 // Every shell, effect, scorch, wreck and car is a root; a car's own nodes grow only by a spray for each
