@@ -13,6 +13,7 @@
 #include "game/minigames/turret/turret_gun.h"
 #include "game/vehicle/controller/ground_materials.h"
 #include "game/vehicle/controller/spawn.h"
+#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {
@@ -86,6 +87,7 @@ void TurretGame::Spawn() {
                       place.rotation(), {.controllable = true, .engineRunning = true});
     carsint = (carsint + 1) % carModels;
     spRandom = (spRandom + 1) % std::ssize(spawnPoints);
+    if (const auto figure = car.node().get<removeDriver>()) figure->RD();
 
     car.useDamage = false;
     car.node().add<KVT_AICarController>([&](KVT_AICarController& driver) {
