@@ -4,6 +4,7 @@
 #include "game/career/level/level_manager.h"
 #include "game/common/balance.h"
 #include "game/common/scene_change.h"
+#include "game/minigames/turret/turret_game.h"
 #include "playtest/shopper.h"
 
 namespace vesk {
@@ -66,6 +67,7 @@ private:
     }
 
     void enter(int level) {
+        if (game().scene.name() == scenes::level(level)) return awaitScene(scenes::level(level));
         if (game().scene.name() != scenes::menu) {
             const bool onward =
                 player_.sees("ButtonNext") && player_.find("ButtonNext").get<Button>()->interactable;
@@ -99,7 +101,25 @@ private:
         if (player_.canTap("ButtonClose")) tapAndSettle("ButtonClose");
     }
 
+    /// The turret level: it is won when the last shell has destroyed a car and the next level has come.
+    Attempt shoot() {
+        const std::string level = game().scene.name();
+        const Ref<TurretGame> turret = TurretGame::of(game().scene);
+        const double start = game().clock.time;
+        player_.aim(true);
+        player_.waitUntil(
+            [&] {
+                return game().scene.name() != level || !turret || !turret->enabled() ||
+                       turret->GameOverCanvas->active();
+            },
+            longestLevel);
+        player_.aim(false);
+        return {.won = game().scene.name() != level,
+                .seconds = static_cast<float>(game().clock.time - start)};
+    }
+
     Attempt drive() {
+        if (!GameManager::of(game().scene) && TurretGame::of(game().scene)) return shoot();
         Attempt attempt{.car = pickCar()};
         const Ref<GameManager> level = GameManager::of(game().scene);
         const auto over = [&] { return !level || level->ended; };

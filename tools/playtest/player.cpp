@@ -56,6 +56,7 @@ void Player::restart() {
 
 void Player::quit() {
     driver_.reset();
+    gunner_.reset();
     game_->close();
     failOnErrors();
     game_.reset();
@@ -68,6 +69,7 @@ void Player::failOnErrors() {
 
 void Player::step(bool draw) {
     if (driver_) driver_->drive();
+    if (gunner_) gunner_->aim();
     game_->frame(frameSeconds, draw);
     failOnErrors();
 }
@@ -169,6 +171,11 @@ void Player::drive(bool on) {
     if (driver_) driver_->letGo();
     driver_.reset();
     if (on) driver_.emplace(*game_);
+}
+
+void Player::aim(bool on) {
+    gunner_.reset();
+    if (on) gunner_.emplace(*game_);
 }
 
 void Player::key(std::string_view name, float seconds) {

@@ -2,6 +2,7 @@
 
 #include "app/assembly.h"
 #include "playtest/driver.h"
+#include "playtest/gunner.h"
 
 namespace vesk {
 
@@ -43,6 +44,7 @@ public:
     void key(std::string_view name, float seconds = 0);
 
     void drive(bool on);  ///< leaves the arrow keys to the test driver
+    void aim(bool on);    ///< leaves the pointer to the test gunner, on a turret
 
 private:
     void begin();
@@ -51,6 +53,7 @@ private:
     Options options_;
     std::unique_ptr<Game> game_;
     std::optional<TestDriver> driver_;
+    std::optional<TestGunner> gunner_;
 };
 
 }  // namespace vesk

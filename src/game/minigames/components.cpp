@@ -2,9 +2,13 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/minigames/turret/components.h"
 
 namespace vesk {
 
-void registerMinigames(Game& game) { [[maybe_unused]] Registry& registry = game.registry(); }
+void registerMinigames(Game& game) {
+    Registry& registry = game.registry();
+    registerTurret(registry);
+}
 
 }  // namespace vesk

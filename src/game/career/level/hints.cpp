@@ -25,6 +25,9 @@ void DeviceHint::onUpdate() {
         if (hint) hint->setActive(hint == wanted);
 }
 
-void LevelGoal::onStart() { node().get<Label>()->term = goalTerm(*GameManager::of(scene())); }
+// A level that runs without the usual manager writes its own goal.
+void LevelGoal::onStart() {
+    if (const Ref<GameManager> level = GameManager::of(scene())) node().get<Label>()->term = goalTerm(*level);
+}
 
 }  // namespace vesk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vesk {
+
+class Registry;
+
+void registerTurret(Registry& registry);
+
+}  // namespace vesk
