@@ -1,10 +1,10 @@
 #include "game/minigames/components.h"
 
 #include "engine/scene/game.h"
-#include "engine/scene/registry.h"
+#include "game/minigames/lanes/components.h"
 
 namespace vesk {
 
-void registerMinigames(Game& game) { [[maybe_unused]] Registry& registry = game.registry(); }
+void registerMinigames(Game& game) { registerLanes(game); }
 
 }  // namespace vesk
