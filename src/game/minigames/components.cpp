@@ -1,10 +1,14 @@
 #include "game/minigames/components.h"
 
 #include "engine/scene/game.h"
+#include "game/minigames/chase/components.h"
 #include "game/minigames/lanes/components.h"
 
 namespace vesk {
 
-void registerMinigames(Game& game) { registerLanes(game); }
+void registerMinigames(Game& game) {
+    registerLanes(game);
+    registerChase(game);
+}
 
 }  // namespace vesk

@@ -12,6 +12,7 @@
 #include "game/common/rewards.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/lanes/road_props.h"
+#include "game/minigames/pointers.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 
 namespace vesk {

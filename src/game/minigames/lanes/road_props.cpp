@@ -3,9 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/reveal.h"
 #include "game/minigames/lanes/lane_road.h"
+#include "game/minigames/pointers.h"
 #include "game/vehicle/controller/car.h"
 
 namespace vesk {
@@ -17,13 +17,6 @@ float triangle(float u) { return 1 - std::abs(repeat(u, 2) - 1); }
 float noise(float channel, float time) { return 2 * perlinNoise(channel, time) - 1; }
 
 }  // namespace
-
-bool pointerOnInterface(Game& game) {
-    const auto onInterface = [&](const Pointer& pointer) {
-        return pointer.began && game.shared<Interface>().covers(pointer.position);
-    };
-    return std::ranges::any_of(game.shared<Input>().pointers(), onInterface);
-}
 
 void Mover::onStart() {
     if (const Ref<Node> manager = scene().findNamed("GameController"))

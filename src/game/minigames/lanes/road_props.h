@@ -122,7 +122,4 @@ private:
     void setPaused(bool paused);
 };
 
-/// Whether any pointer went down over the interface in this frame.
-bool pointerOnInterface(Game& game);
-
 }  // namespace vesk
