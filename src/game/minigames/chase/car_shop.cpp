@@ -8,6 +8,8 @@
 namespace vesk::Roadhunt {
 namespace {
 
+constexpr float statsAside = 4.2f;  // m to the right of the car, as the camera sees it
+
 void press(const Ref<Button>& button) {
     if (button && button->interactable) button->onClick(button->node());
 }
@@ -60,13 +62,15 @@ void RDHShop::ChangeItem(int step) {
     Types::ShopItem& item = items[static_cast<std::size_t>(currentItem)];
 
     dropCopy();
-    Node& copy = scene().instantiate(*item.itemIcon,
-                                     {.position = itemIconPosition, .rotation = fromEuler({0, itemRotation, 0})});
+    Node& copy = scene().instantiate(
+        *item.itemIcon, {.position = itemIconPosition, .rotation = fromEuler({0, itemRotation, 0})});
     currentIcon = copy;
     RDHCar& car = *copy.get<RDHCar>();
     car.setEnabled(false);  // on show, not on the road
+    if (car.healthBar) car.healthBar->setActive(false);
     playAnimation(copy, "Show");
     showStats(copy, car);
+    holdStatsStill(copy);
 
     item.lockState = prefs().getInt(copy.name(), item.lockState);
     if (item.lockState == 1) {
@@ -94,6 +98,14 @@ void RDHShop::showStats(Node& copy, const RDHCar& car) const {
         if (const Ref<Node> text = stats->find(fmt::format("{}/Text", name)))
             text->get<TextMesh>()->text = fmt::format("{:g}", value);
     }
+}
+
+// The figures stand beside the turning car, facing the camera.
+void RDHShop::holdStatsStill(Node& copy) const {
+    const Ref<Node> stats = copy.find("Base/Stats");
+    if (!stats || !shopCamera) return;
+    const Node& camera = *shopCamera;
+    stats->setPose(itemIconPosition + camera.right() * statsAside + Vec3(0, 0.6f, 0), camera.rotation());
 }
 
 /// A locked car shows as a dark shape.
@@ -126,7 +138,10 @@ void RDHShop::SelectItem() {
 }
 
 void RDHShop::onUpdate() {
-    if (currentIcon) currentIcon->rotate({0, itemSpinSpeed * dt(), 0});
+    if (currentIcon) {
+        currentIcon->rotate({0, itemSpinSpeed * dt(), 0});
+        holdStatsStill(*currentIcon);
+    }
     const Input& input = game().shared<Input>();
     const float push = input.rawAxis(changeItemButton);
     const bool select = input.held(selectItemButton);

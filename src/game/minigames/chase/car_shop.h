@@ -46,11 +46,11 @@ public:
     void SelectItem();
 
     COMPONENT(RDHShop,
-              FIELDS(gameController, moneyLeft, moneyText, priceText, moneySign, moneyPlayerprefs, currentItem,
-                     currentPlayerprefs, items, currentIcon, unlockEffect, buttonNextItem, buttonPrevItem,
-                     buttonSelectItem, changeItemButton, selectItemButton, buttonPressed, shopCamera,
-                     itemIconPosition, itemSpinSpeed, itemRotation, speedMax, rotateSpeedMax, healthMax,
-                     damageMax),
+              FIELDS(gameController, moneyLeft, moneyText, priceText, moneySign, moneyPlayerprefs,
+                     currentItem, currentPlayerprefs, items, currentIcon, unlockEffect, buttonNextItem,
+                     buttonPrevItem, buttonSelectItem, changeItemButton, selectItemButton, buttonPressed,
+                     shopCamera, itemIconPosition, itemSpinSpeed, itemRotation, speedMax, rotateSpeedMax,
+                     healthMax, damageMax),
               OPERATIONS(ChangeItem, SelectItem))
 
 private:
@@ -59,6 +59,7 @@ private:
     void onUpdate() override;
     void findMaxima();
     void showStats(Node& copy, const RDHCar& car) const;
+    void holdStatsStill(Node& copy) const;
     void darken(Node& copy) const;
     void dropCopy();
     void showMoney();

@@ -20,7 +20,8 @@ float easeAngle(float from, float to, float share) { return lerpAngle(from, to, 
 ChaseTargets& RDHCar::targets() {
     ChaseTargets& shared = game().shared<ChaseTargets>();
     if (!shared.manager) shared.manager = scene().find<RDHGameController>();
-    if (!shared.player && shared.manager && shared.manager->gameStarted) shared.player = scene().findTagged("Player");
+    if (!shared.player && shared.manager && shared.manager->gameStarted)
+        shared.player = scene().findTagged("Player");
     return shared;
 }
 
@@ -91,7 +92,8 @@ void RDHCar::sitOnGround() {
     const ChaseTargets& shared = targets();
     const LayerMask ground = shared.manager ? shared.manager->groundLayer : LayerMask();
     Physics& physics = game().shared<Physics>();
-    if (const auto hit = physics.raycast(node().position() + Vec3(0, 10, 0), -axis::up, 20, {.layers = ground})) {
+    if (const auto hit =
+            physics.raycast(node().position() + Vec3(0, 10, 0), -axis::up, 20, {.layers = ground})) {
         const Vec3 at = node().position();
         node().setPosition({at.x, hit->point.y + 0.1f, at.z});
     }
@@ -162,7 +164,8 @@ void RDHCar::ChangeHealth(float amount) {
             DelayedDie();
         } else {
             Die();
-            if (const Ref<RDHGameController>& manager = targets().manager) manager->start(manager->GameOver(1.2f));
+            if (const Ref<RDHGameController>& manager = targets().manager)
+                manager->start(manager->GameOver(1.2f));
             clock().timeScale = 0.5f;
         }
     }

@@ -13,15 +13,15 @@ public:
     float health = 10, healthMax = 0;
     float hurtDelay = 2;  ///< seconds between two knocks from other cars
     Color hurtFlashColor{0.5f, 0.5f, 0.5f, 1};
-    float damage = 1;                ///< what it costs another car at a knock
-    float driftAngle = 50;           ///< degrees that the body slews round in a turn
-    float leanAngle = 10;            ///< degrees that the chassis rolls
-    int frontWheels = 2;             ///< the first of `wheels` steer
-    float speedVariation = 2;        ///< m/s that a chaser may add to its speed
-    Vec2 chaseAngleRange{0, 30};     ///< degrees within which a chaser drives straight on
+    float damage = 1;             ///< what it costs another car at a knock
+    float driftAngle = 50;        ///< degrees that the body slews round in a turn
+    float leanAngle = 10;         ///< degrees that the chassis rolls
+    int frontWheels = 2;          ///< the first of `wheels` steer
+    float speedVariation = 2;     ///< m/s that a chaser may add to its speed
+    Vec2 chaseAngleRange{0, 30};  ///< degrees within which a chaser drives straight on
     bool avoidObstacles = true;
-    float detectAngle = 2;           ///< m between the two feelers
-    float detectDistance = 3;        ///< m
+    float detectAngle = 2;     ///< m between the two feelers
+    float detectDistance = 3;  ///< m
     Ref<Node> healthBar, healthBarFill;
     Asset<Template> hitEffect, deathEffect;
     Ref<Node> chassis;

@@ -23,7 +23,8 @@ public:
     std::vector<SpawnGroup> spawnGroups;
     LayerMask groundLayer;
 
-    COMPONENT(RDHSpawnAroundObject, FIELDS(spawnAroundTag, spawnAroundObject, isSpawning, spawnGroups, groundLayer))
+    COMPONENT(RDHSpawnAroundObject,
+              FIELDS(spawnAroundTag, spawnAroundObject, isSpawning, spawnGroups, groundLayer))
 
 private:
     void onUpdate() override;
@@ -34,7 +35,7 @@ private:
 class RDHItem final : public Component {
 public:
     std::string touchFunction = "ChangeScore";
-    float functionParameter = 100;  ///< rounded to a whole number on the way
+    float functionParameter = 100;                  ///< rounded to a whole number on the way
     std::string functionTarget = "GameController";  ///< a tag
     Asset<Template> pickupEffect;
     float randomRotation = 360;  ///< degrees either way

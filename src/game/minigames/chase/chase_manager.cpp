@@ -31,8 +31,9 @@ void RDHGameController::onCreate() {
 void RDHGameController::spawnAttractCar() {
     const std::vector<std::string>& vehicles = game().shared<KVT_Vehicles>().vehicles;
     if (!spawnPointTemp || carTemp < 0 || carTemp >= std::ssize(vehicles)) return;
-    spawnedVehicle = &KVT::SpawnKVT(game(), vehicles[static_cast<std::size_t>(carTemp)], spawnPointTemp->position(),
-                                    spawnPointTemp->rotation(), {.controllable = true, .engineRunning = true});
+    spawnedVehicle =
+        &KVT::SpawnKVT(game(), vehicles[static_cast<std::size_t>(carTemp)], spawnPointTemp->position(),
+                       spawnPointTemp->rotation(), {.controllable = true, .engineRunning = true});
     spawnedVehicle->useDamage = false;
     spawnedVehicle->node().add<KVT_AICarController>([&](KVT_AICarController& driver) {
         driver.limitSpeed = true;
@@ -40,14 +41,15 @@ void RDHGameController::spawnAttractCar() {
         driver.maximumSpeed = 30;
         driver.nextWaypointPassRadius = 10;
     });
-    if (const auto camera = cameraTemp ? cameraTemp->get<KVT_Camera>() : nullptr) camera->SetTarget(*spawnedVehicle);
 }
 
 void RDHGameController::onStart() {
+    if (const auto camera = cameraTemp ? cameraTemp->get<KVT_Camera>() : nullptr; camera && spawnedVehicle)
+        camera->SetTarget(*spawnedVehicle);
     if (const auto label = scoreText ? scoreText->get<Label>() : nullptr) label->setText("000");
     if (cardamagedText) cardamagedText->setText("00");
-    for (const Ref<Node>& screen : {shopMenu ? Ref<Node>(shopMenu->node()) : Ref<Node>(), gameOverCanvas,
-                                    pauseCanvas, gameCanvas})
+    for (const Ref<Node>& screen :
+         {shopMenu ? Ref<Node>(shopMenu->node()) : Ref<Node>(), gameOverCanvas, pauseCanvas, gameCanvas})
         if (screen) screen->setActive(false);
     if (startCanvas) startCanvas->setActive(true);
     if (menuCanvas) menuCanvas->setActive(true);
@@ -68,7 +70,8 @@ void RDHGameController::StartGame() {
     if (cameraHolder) cameraHolder->setActive(true);
 
     const Node& place = *spawnPointGame;
-    Node& car = scene().instantiate(*playerObject, {.position = place.position(), .rotation = place.rotation()});
+    Node& car =
+        scene().instantiate(*playerObject, {.position = place.position(), .rotation = place.rotation()});
     car.setTag("Player");
     player = car.get<RDHCar>();
     game().shared<ChaseTargets>().player = car;

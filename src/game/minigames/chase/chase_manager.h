@@ -33,11 +33,11 @@ public:
     int carsDestroyed = 0;
     Ref<Label> carsDestroyedText, rewardDText, rewardRPText;
     Ref<Node> cameraHolder, miniMap;
-    float cameraRotate = 0;          ///< how fast the camera turns after the car, a second
-    Asset<Template> playerObject;    ///< the car that the player drives; the shop changes it
-    Ref<RDHCar> player;              ///< once made
+    float cameraRotate = 0;        ///< how fast the camera turns after the car, a second
+    Asset<Template> playerObject;  ///< the car that the player drives; the shop changes it
+    Ref<RDHCar> player;            ///< once made
     float playerDirection = 0;
-    Ref<Node> groundObject;          ///< flat ground that goes with the car, if any
+    Ref<Node> groundObject;  ///< flat ground that goes with the car, if any
     LayerMask groundLayer;
     float groundTextureSpeed = -0.4f;  ///< of the ground's texture, a metre
     float startDelay = 1;              ///< seconds before scoring and steering begin
@@ -72,16 +72,17 @@ public:
     void SetScoreMultiplier(float value) { scoreMultiplier = value; }
 
     COMPONENT(RDHGameController,
-              FIELDS(spawnPointTemp, spawnPointGame, wpContainers, carTemp, cameraTemp, itemCashes, spawnedVehicle,
-                     carsDestroyed, carsDestroyedText, rewardDText, rewardRPText, cameraHolder, miniMap,
-                     cameraRotate, playerObject, player, playerDirection, groundObject, groundLayer,
-                     groundTextureSpeed, startDelay, gameStarted, readyGoEffect, score, scorePerSecond),
+              FIELDS(spawnPointTemp, spawnPointGame, wpContainers, carTemp, cameraTemp, itemCashes,
+                     spawnedVehicle, carsDestroyed, carsDestroyedText, rewardDText, rewardRPText,
+                     cameraHolder, miniMap, cameraRotate, playerObject, player, playerDirection, groundObject,
+                     groundLayer, groundTextureSpeed, startDelay, gameStarted, readyGoEffect, score,
+                     scorePerSecond),
               FIELDS(scoreText, cardamagedText, moneyPlayerPrefs, shopMenu, steeringWheel, gameCanvas,
                      menuCanvas, healthCanvas, pauseCanvas, gameOverCanvas, startCanvas, isGameOver, isPaused,
                      mainMenuLevelName, soundGameOver, soundSourceTag, confirmButton, pauseButton, gameArea,
                      wrapAroundGameArea, scoreMultiplier),
-              OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause, Restart,
-                         MainMenu, RewardUser, SetScoreMultiplier))
+              OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause,
+                         Restart, MainMenu, RewardUser, SetScoreMultiplier))
 
 private:
     void onCreate() override;

@@ -12,8 +12,8 @@ namespace vesk {
 void registerChase(Game& game) {
     using namespace Roadhunt;
     Registry& registry = game.registry();
-    registry.add<RDHGameController, RDHCar, RDHSpawnAroundObject, RDHItem, RDHObstacle, RDHItemTemp, TapToPlayG3,
-                 playBtnMG3>();
+    registry.add<RDHGameController, RDHCar, RDHSpawnAroundObject, RDHItem, RDHObstacle, RDHItemTemp,
+                 TapToPlayG3, playBtnMG3>();
     registry.add<RDHShop, RDHAudioControl, RDHLoadLevel, RDHPlaySound, RDHGlobalMusic, RDHRemoveAfterTime,
                  RDHSelectButton, RDHAnimateUI, RDHAnimateColors>();
 }

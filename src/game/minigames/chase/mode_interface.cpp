@@ -68,7 +68,8 @@ void RDHAudioControl::ToggleSound() {
 
 void RDHLoadLevel::onStart() {
     if (!loadOnClick) return;
-    if (const Ref<Button> button = node().get<Button>()) button->clicked.connect(*this, [this] { LoadLevel(); });
+    if (const Ref<Button> button = node().get<Button>())
+        button->clicked.connect(*this, [this] { LoadLevel(); });
 }
 
 void RDHLoadLevel::playSound() {

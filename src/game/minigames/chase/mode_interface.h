@@ -45,7 +45,8 @@ public:
     void RestartLevel();
     void LoadURL();
 
-    COMPONENT(RDHLoadLevel, FIELDS(levelName, loadDelay, urlName, soundLoad, soundSourceTag, transition, loadOnClick),
+    COMPONENT(RDHLoadLevel,
+              FIELDS(levelName, loadDelay, urlName, soundLoad, soundSourceTag, transition, loadOnClick),
               OPERATIONS(LoadLevel, RestartLevel, LoadURL))
 
 private:
@@ -105,7 +106,8 @@ private:
     void onEnable() override;
 };
 
-/// Plays its animator's intro whenever it is shown, whatever the time scale, so that it also plays in a pause.
+/// Plays its animator's intro whenever it is shown, whatever the time scale, so that it also plays in a
+/// pause.
 class RDHAnimateUI final : public Component {
 public:
     std::string introAnimation = "Intro";
@@ -132,7 +134,8 @@ public:
 
     void Pause() { setEnabled(false); }
 
-    COMPONENT(RDHAnimateColors, FIELDS(colorList, changeTime, changeSpeed, isLooping, randomColor, colorIndex),
+    COMPONENT(RDHAnimateColors,
+              FIELDS(colorList, changeTime, changeSpeed, isLooping, randomColor, colorIndex),
               OPERATIONS(Pause))
 
 private:

@@ -19,7 +19,8 @@ void playAnimation(Node& node, const std::string& state) {
 }
 
 void faceCamera(Node& node) {
-    if (const Ref<Camera> camera = Camera::main(node.scene().game())) node.setRotation(camera->node().rotation());
+    if (const Ref<Camera> camera = Camera::main(node.scene().game()))
+        node.setRotation(camera->node().rotation());
 }
 
 }  // namespace vesk::Roadhunt
