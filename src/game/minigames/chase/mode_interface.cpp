@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "game/common/music.h"
 #include "game/common/scene_change.h"
 
 namespace vesk::Roadhunt {
@@ -26,8 +27,9 @@ void RDHAudioControl::onCreate() {
 
 // The music player outlives the chase, and must not leave it muted.
 void RDHAudioControl::onDestroy() {
+    game().shared<MusicHush>().hushed = false;
     if (const Ref<AudioSource> source = music()) {
-        source->mute = false;
+        obeyMusicSwitch(*source);
         source->ignoreListenerVolume = false;
     }
     game().shared<Mixer>().volume = 1;
@@ -35,9 +37,10 @@ void RDHAudioControl::onDestroy() {
 
 void RDHAudioControl::apply() {
     const ChaseVolumes& volumes = game().shared<ChaseVolumes>();
+    game().shared<MusicHush>().hushed = volumes.currentMusicVolume == 0;
     if (const Ref<AudioSource> source = music()) {
         source->ignoreListenerVolume = true;
-        source->mute = volumes.currentMusicVolume == 0;
+        obeyMusicSwitch(*source);
     }
     game().shared<Mixer>().volume = volumes.currentSoundVolume;
     showState("MUSIC", volumes.currentMusicVolume);
