@@ -12,7 +12,8 @@ namespace vesk {
 namespace {
 
 std::vector<Family> allFamilies() {
-    return {bootFigures(), levelLoadFigures(), logicFigures(), frameFigures(), raceFigures()};
+    return {bootFigures(),  levelLoadFigures(), logicFigures(),
+            frameFigures(), raceFigures(),      miniGameFigures()};
 }
 
 struct Request {

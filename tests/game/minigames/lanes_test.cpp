@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "game/minigames/lanes/lane_road.h"
+#include "game/minigames/lanes/road_props.h"
 #include "support/game_test.h"
 
 namespace vesk {
@@ -80,6 +81,18 @@ TEST_F(LaneRoad, EverySpawnQuickensTheClockAndTheCrashPaysOnce) {
     game.loadSceneNow("minigames");
     run(0.1f);
     EXPECT_EQ(game.clock.timeScale, 1);
+}
+
+// Ten minutes of a car that nothing can hit, on a road that keeps its pace: what comes also goes.
+TEST_F(LaneRoad, KeepsNoMoreThingsAsTimeGoesOn) {
+    scene.find<PlayerController>()->destroy();
+    road->IncreaseInTimeSpeed = 0;
+    road->StartGame();
+    run(300);
+    const std::size_t halfway = scene.nodeCount();
+    run(300);
+    EXPECT_LT(scene.nodeCount(), halfway * 11 / 10);
+    EXPECT_GT(road->scoring, 5900);
 }
 
 }  // namespace

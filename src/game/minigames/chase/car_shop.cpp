@@ -8,7 +8,7 @@
 namespace vesk::Roadhunt {
 namespace {
 
-constexpr float statsAside = 4.2f;  // m to the right of the car, as the camera sees it
+constexpr float statsAside = 4.7f;  // m to the right of the car, as the camera sees it
 
 void press(const Ref<Button>& button) {
     if (button && button->interactable) button->onClick(button->node());
