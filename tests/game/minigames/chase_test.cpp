@@ -71,6 +71,55 @@ TEST_F(Chase, MutedMusicStaysMutedUntilTheChaseIsLeft) {
     EXPECT_FALSE(scene.findTagged<AudioSource>("music")->mute);
 }
 
+// A pursuer feels ahead from both front corners and turns away from any car there, the player's too.
+TEST_F(Chase, PursuersTurnAwayFromCarsAhead) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    chase->player->speed = 0;
+    // Each stands where the chase alone would turn it the other way.
+    const struct {
+        Vec3 at, other;  // the other car is seen from the pursuer, which faces along z
+        float turn;      // the sign of its turn
+    } cases[] = {{{-60, 0, 60}, {0.9f, 0, 3}, -1}, {{60, 0, 60}, {-0.9f, 0, 3}, 1}};
+    for (const auto& each : cases) {
+        Node& pursuer = scene.instantiate("minigames/chase/chasePursuer", {.position = each.at});
+        scene.instantiate("minigames/chase/chasePursuer", {.position = each.at + each.other})
+            .get<RDHCar>()
+            ->speed = 0;
+        step();
+        step();
+        EXPECT_EQ(signedAngle(axis::forward, pursuer.forward(), axis::up) > 0 ? 1.f : -1.f, each.turn);
+        for (const Ref<RDHCar>& car : scene.findAll<RDHCar>())
+            if (!car->isPlayer()) car->node().destroy();
+        step();
+    }
+    // Straight at the player's car, it turns rather than driving on.
+    Node& pursuer = scene.instantiate("minigames/chase/chasePursuer",
+                                      {.position = chase->player->node().position() - Vec3(0.4f, 0, 4.5f)});
+    step();
+    step();
+    EXPECT_GT(std::abs(signedAngle(axis::forward, pursuer.forward(), axis::up)), 1);
+}
+
+TEST_F(Chase, CarsThatTouchHurtEachOtherOncePerHurtDelay) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    RDHCar& player = *chase->player;
+    player.speed = 0;
+    RDHCar& pursuer =
+        *scene.instantiate("minigames/chase/chasePursuer", {.position = player.node().position()})
+             .get<RDHCar>();
+    pursuer.speed = pursuer.rotateSpeed = 0;
+    run(1.5f);
+    EXPECT_EQ(player.health, player.healthMax - pursuer.damage);
+    EXPECT_EQ(pursuer.health, pursuer.healthMax - player.damage);
+    run(1);
+    EXPECT_EQ(player.health, player.healthMax - 2 * pursuer.damage);
+    EXPECT_EQ(pursuer.health, pursuer.healthMax - 2 * player.damage);
+}
+
 TEST_F(Chase, WrapsRoundItsArea) {
     enter();
     chase->wrapAroundGameArea = true;
