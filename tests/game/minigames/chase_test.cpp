@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/minigames/chase/car_shop.h"
 #include "game/minigames/chase/chase_manager.h"
@@ -118,6 +119,43 @@ TEST_F(Chase, CarsThatTouchHurtEachOtherOncePerHurtDelay) {
     run(1);
     EXPECT_EQ(player.health, player.healthMax - 2 * pursuer.damage);
     EXPECT_EQ(pursuer.health, pursuer.healthMax - 2 * player.damage);
+}
+
+TEST_F(Chase, SteersByTheHalfOfTheScreenHeldOrByTheArrowKeys) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    Input& input = game.shared<Input>();
+    const Vec2 screen(game.options.size);
+    const struct {
+        std::function<void(bool)> hold;
+        float direction;
+    } cases[] = {
+        {[&](bool down) {
+             input.post(input_event::PointerChange{0, screen * Vec2(0.8f, 0.5f), down});
+         },
+         1},
+        {[&](bool down) {
+             input.post(input_event::PointerChange{0, screen * Vec2(0.2f, 0.5f), down});
+         },
+         -1},
+        {[&](bool down) {
+             input.post(input_event::KeyChange{Key::Right, down});
+         },
+         1},
+        {[&](bool down) {
+             input.post(input_event::KeyChange{Key::Left, down});
+         },
+         -1},
+    };
+    for (const auto& each : cases) {
+        each.hold(true);
+        run(0.2f);
+        EXPECT_EQ(chase->playerDirection, each.direction);
+        each.hold(false);
+        step();
+        EXPECT_EQ(chase->playerDirection, 0);
+    }
 }
 
 TEST_F(Chase, WrapsRoundItsArea) {

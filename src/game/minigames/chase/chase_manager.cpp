@@ -119,11 +119,13 @@ void RDHGameController::onUpdate() {
 void RDHGameController::steer() {
     const Input& input = game().shared<Input>();
     const std::span<const Pointer> pointers = input.pointers();
-    if (!pointers.empty() && !pointerOnInterface(game()))
+    const bool held =
+        !pointers.empty() && !pointers.front().ended;  // a finger lifted in this frame steers no more
+    if (held && !pointerOnInterface(game()))
         playerDirection = pointers.front().position.x > game().shared<Screen>().size.x / 2.f ? 1.f : -1.f;
-    else if (pointers.empty() && input.held(Key::Left))
+    else if (!held && input.held(Key::Left))
         playerDirection = -1;
-    else if (pointers.empty() && input.held(Key::Right))
+    else if (!held && input.held(Key::Right))
         playerDirection = 1;
     else
         playerDirection = 0;
