@@ -39,5 +39,6 @@ Family logicFigures();
 Family frameFigures();
 Family raceFigures();
 Family turretFigures();
+Family miniGameFigures();
 
 }  // namespace vesk

@@ -54,6 +54,8 @@ void stopMusic(Game& game) {
     if (const auto player = MusicPlayer::find(game)) player->source().stop();
 }
 
-void obeyMusicSwitch(AudioSource& source) { source.mute = source.prefs().getInt(pref::musicOff) == 1; }
+void obeyMusicSwitch(AudioSource& source) {
+    source.mute = source.prefs().getInt(pref::musicOff) == 1 || source.game().shared<MusicHush>().hushed;
+}
 
 }  // namespace vesk

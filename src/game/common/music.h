@@ -32,7 +32,12 @@ void playFinishMusic(Game& game);
 void fadeOutMusic(Game& game);
 void stopMusic(Game& game);
 
-/// Keeps a source of music silent when the player has turned music off.
+/// A mode with a music switch of its own silences the music through this while the mode lasts.
+struct MusicHush {
+    bool hushed = false;
+};
+
+/// Keeps a source of music silent when the player has turned music off, here or in a mode.
 void obeyMusicSwitch(AudioSource& source);
 
 }  // namespace vesk

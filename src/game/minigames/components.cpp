@@ -2,13 +2,16 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/minigames/chase/components.h"
+#include "game/minigames/lanes/components.h"
 #include "game/minigames/turret/components.h"
 
 namespace vesk {
 
 void registerMinigames(Game& game) {
-    Registry& registry = game.registry();
-    registerTurret(registry);
+    registerLanes(game);
+    registerTurret(game.registry());
+    registerChase(game);
 }
 
 }  // namespace vesk

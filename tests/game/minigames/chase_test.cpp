@@ -1,0 +1,186 @@
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "game/minigames/chase/car_shop.h"
+#include "game/minigames/chase/chase_manager.h"
+#include "support/game_test.h"
+
+namespace vesk::Roadhunt {
+namespace {
+
+class Chase : public GameTest {
+protected:
+    void enter() {
+        game.loadSceneNow("miniGame3");
+        run(0.5f);
+        chase = scene.find<RDHGameController>();
+    }
+    std::string shown(const char* path) {
+        return scene.findNamed("CanvasGameOver")->find(path)->get<Label>()->text;
+    }
+
+    Ref<RDHGameController> chase;
+};
+
+TEST_F(Chase, PaysTheCappedRewardOnceAndTheWholeScoreInItsOwnMoney) {
+    enter();
+    chase->StartGame();
+    run(0.1f);
+    chase->score = 1500;
+    chase->carsDestroyed = 25;
+    chase->start(chase->GameOver(1.2f));
+    chase->start(chase->GameOver(1.2f));
+    run(5);
+    EXPECT_EQ(game.prefs.getInt("PlayerMoney"), 1000);
+    EXPECT_EQ(game.prefs.getInt("PlayerRP"), 100);
+    EXPECT_EQ(game.prefs.getInt("Money"), 1500);
+    EXPECT_EQ(shown("Score/Value"), "1500");
+    EXPECT_EQ(shown("Destroyed/Value"), "25");
+    EXPECT_EQ(shown("RP/Value"), "125");
+}
+
+TEST_F(Chase, TheShopWrapsRoundAndSellsOnlyWhatIsPaidFor) {
+    game.prefs.setInt("Money", 1500);
+    enter();
+    RDHShop& shop = *chase->shopMenu;
+    shop.node().setActive(true);
+    shop.ChangeItem(-1);
+    EXPECT_EQ(shop.currentItem, 3);  // the last
+    shop.ChangeItem(1);
+    EXPECT_EQ(shop.currentItem, 0);
+    shop.ChangeItem(3);
+    shop.SelectItem();  // 2500, too dear
+    EXPECT_EQ(game.prefs.getInt("Money"), 1500);
+    shop.ChangeItem(-1);
+    shop.SelectItem();  // 1500
+    EXPECT_EQ(game.prefs.getInt("Money"), 0);
+    EXPECT_EQ(game.prefs.getInt(shop.currentIcon->name()), 1);
+    EXPECT_EQ(shop.priceText->text, "GO!");
+    shop.SelectItem();
+    run(0.1f);
+    ASSERT_TRUE(chase->player);
+    EXPECT_EQ(chase->player->speed, 14);
+}
+
+TEST_F(Chase, MutedMusicStaysMutedUntilTheChaseIsLeft) {
+    game.prefs.setFloat("MusicVolume", 0);
+    enter();
+    EXPECT_TRUE(scene.findTagged<AudioSource>("music")->mute);
+    EXPECT_EQ(scene.findNamed("ButtonMusic")->find("Text")->get<Label>()->text, "MUSIC:OFF");
+    game.loadSceneNow("minigames");
+    run(0.1f);
+    EXPECT_FALSE(scene.findTagged<AudioSource>("music")->mute);
+}
+
+// A pursuer feels ahead from both front corners and turns away from any car there, the player's too.
+TEST_F(Chase, PursuersTurnAwayFromCarsAhead) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    chase->player->speed = 0;
+    // Each stands where the chase alone would turn it the other way.
+    const struct {
+        Vec3 at, other;  // the other car is seen from the pursuer, which faces along z
+        float turn;      // the sign of its turn
+    } cases[] = {{{-60, 0, 60}, {0.9f, 0, 3}, -1}, {{60, 0, 60}, {-0.9f, 0, 3}, 1}};
+    for (const auto& each : cases) {
+        Node& pursuer = scene.instantiate("minigames/chase/chasePursuer", {.position = each.at});
+        scene.instantiate("minigames/chase/chasePursuer", {.position = each.at + each.other})
+            .get<RDHCar>()
+            ->speed = 0;
+        step();
+        step();
+        EXPECT_EQ(signedAngle(axis::forward, pursuer.forward(), axis::up) > 0 ? 1.f : -1.f, each.turn);
+        for (const Ref<RDHCar>& car : scene.findAll<RDHCar>())
+            if (!car->isPlayer()) car->node().destroy();
+        step();
+    }
+    // Straight at the player's car, it turns rather than driving on.
+    Node& pursuer = scene.instantiate("minigames/chase/chasePursuer",
+                                      {.position = chase->player->node().position() - Vec3(0.4f, 0, 4.5f)});
+    step();
+    step();
+    EXPECT_GT(std::abs(signedAngle(axis::forward, pursuer.forward(), axis::up)), 1);
+}
+
+TEST_F(Chase, CarsThatTouchHurtEachOtherOncePerHurtDelay) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    RDHCar& player = *chase->player;
+    player.speed = 0;
+    RDHCar& pursuer =
+        *scene.instantiate("minigames/chase/chasePursuer", {.position = player.node().position()})
+             .get<RDHCar>();
+    pursuer.speed = pursuer.rotateSpeed = 0;
+    run(1.5f);
+    EXPECT_EQ(player.health, player.healthMax - pursuer.damage);
+    EXPECT_EQ(pursuer.health, pursuer.healthMax - player.damage);
+    run(1);
+    EXPECT_EQ(player.health, player.healthMax - 2 * pursuer.damage);
+    EXPECT_EQ(pursuer.health, pursuer.healthMax - 2 * player.damage);
+}
+
+TEST_F(Chase, SteersByTheHalfOfTheScreenHeldOrByTheArrowKeys) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    Input& input = game.shared<Input>();
+    const Vec2 screen(game.options.size);
+    const struct {
+        std::function<void(bool)> hold;
+        float direction;
+    } cases[] = {
+        {[&](bool down) {
+             input.post(input_event::PointerChange{0, screen * Vec2(0.8f, 0.5f), down});
+         },
+         1},
+        {[&](bool down) {
+             input.post(input_event::PointerChange{0, screen * Vec2(0.2f, 0.5f), down});
+         },
+         -1},
+        {[&](bool down) {
+             input.post(input_event::KeyChange{Key::Right, down});
+         },
+         1},
+        {[&](bool down) {
+             input.post(input_event::KeyChange{Key::Left, down});
+         },
+         -1},
+    };
+    for (const auto& each : cases) {
+        each.hold(true);
+        run(0.2f);
+        EXPECT_EQ(chase->playerDirection, each.direction);
+        each.hold(false);
+        step();
+        EXPECT_EQ(chase->playerDirection, 0);
+    }
+}
+
+TEST_F(Chase, WrapsRoundItsArea) {
+    enter();
+    chase->wrapAroundGameArea = true;
+    chase->StartGame();
+    run(1.1f);
+    chase->player->speed = 0;
+    chase->player->node().setPosition({5.1f, 0, 0});
+    run(0.05f);
+    EXPECT_NEAR(chase->player->node().position().x, -4.9f, 0.01f);
+}
+
+// Ten minutes of a car that cannot be destroyed: what comes also goes.
+TEST_F(Chase, KeepsNoMoreThingsAsTimeGoesOn) {
+    enter();
+    chase->StartGame();
+    run(0.1f);
+    chase->player->health = chase->player->healthMax = 1e9f;
+    run(300);
+    const std::size_t halfway = scene.nodeCount();
+    run(300);
+    EXPECT_LT(scene.nodeCount(), halfway * 6 / 5);
+    EXPECT_GT(chase->carsDestroyed, 20);
+}
+
+}  // namespace
+}  // namespace vesk::Roadhunt
