@@ -1,10 +1,10 @@
 #include "game/minigames/components.h"
 
 #include "engine/scene/game.h"
-#include "engine/scene/registry.h"
+#include "game/minigames/wheel/components.h"
 
 namespace vesk {
 
-void registerMinigames(Game& game) { [[maybe_unused]] Registry& registry = game.registry(); }
+void registerMinigames(Game& game) { registerWheel(game); }
 
 }  // namespace vesk
