@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/assembly.h"
+#include "engine/platform/device.h"
 #include "playtest/driver.h"
 
 namespace vesk {
@@ -43,6 +44,8 @@ public:
     void key(std::string_view name, float seconds = 0);
 
     void drive(bool on);  ///< leaves the arrow keys to the test driver
+    /// Moves the device's calendar on, as if that long had passed with the game shut.
+    void windClock(float seconds);
 
 private:
     void begin();
@@ -51,6 +54,7 @@ private:
     Options options_;
     std::unique_ptr<Game> game_;
     std::optional<TestDriver> driver_;
+    WallClock::time_point now_ = WallClock::from_time_t(1'780'000'000);  // simulated, so runs repeat
 };
 
 }  // namespace vesk

@@ -23,6 +23,7 @@ struct Command {
     void wait() { player.wait(line.number()); }
     void load() { player.load(line.word()); }
     void restart() { player.restart(); }
+    void clock() { player.windClock(line.number()); }
     void drive() { player.drive(onOrOff()); }
     void network() { player.game().shared<Device>().forcedReachability = onOrOff(); }
     void print() { fmt::print("{}\n", takeValue(line, player)()); }
@@ -104,7 +105,7 @@ struct Command {
             {"pref", &Command::pref},       {"load", &Command::load},       {"call", &Command::call},
             {"set", &Command::set},         {"place", &Command::place},     {"network", &Command::network},
             {"restart", &Command::restart}, {"print", &Command::print},     {"tree", &Command::tree},
-            {"shot", &Command::shot},       {"drive", &Command::drive}};
+            {"shot", &Command::shot},       {"drive", &Command::drive},     {"clock", &Command::clock}};
         const auto command = commands.find(line.word());
         if (command == commands.end()) throw PlayFailure("unknown command");
         (this->*command->second)();

@@ -43,6 +43,11 @@ std::optional<WallClock::time_point> parseRoundTrip(std::string_view text) {
     parts.tm_mon -= 1;
     const std::time_t seconds = timegm(&parts);
     if (seconds == -1) return std::nullopt;
+    // The clock holds some centuries either side of 1970; a moment beyond them is its last one.
+    constexpr auto reach =
+        std::chrono::duration_cast<std::chrono::seconds>(WallClock::duration::max()).count();
+    if (seconds >= reach || seconds <= -reach)
+        return seconds > 0 ? WallClock::time_point::max() : WallClock::time_point::min();
     return WallClock::from_time_t(seconds) +
            std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(fraction));
 }
@@ -53,6 +58,8 @@ std::string countdownText(float seconds) {
     const std::string time = fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);
     return days > 0 ? fmt::format("{:02} days {}", days, time) : time;
 }
+
+WallClock::time_point TimedRewards::now() const { return game().shared<Device>().now(); }
 
 std::string TimedRewards::key() const {
     return instance == 0 ? timeKey : fmt::format("{}_{}", timeKey, instance);
@@ -66,44 +73,36 @@ void TimedRewards::onStart() {
         prefs().remove(key());
         prefs().setInt(firstSpinVisit, 1);
     }
-    started_ = true;
     countFromStoredMoment();
 }
 
-// A moment that does not parse allows a claim; one still to come counts as now.
+// Counted from the stored moment on the device's calendar, so the countdown also runs while the game is shut.
+// A moment that does not parse allows a claim; one still to come counts as now, and is stored as now.
 void TimedRewards::countFromStoredMoment() {
     const auto claimedAt = parseRoundTrip(prefs().getString(key()));
     if (!claimedAt) {
         remaining_ = 0;
-    } else {
-        const auto now = WallClock::now();
-        const float since = std::chrono::duration<float>(now - std::min(*claimedAt, now)).count();
-        remaining_ = std::max(maxTime - since, 0.f);
+        return;
     }
+    const auto now = this->now();
+    if (*claimedAt > now) prefs().setString(key(), roundTripText(now));
+    const auto secondsOf = [](WallClock::time_point moment) {
+        return std::chrono::duration<double>(moment.time_since_epoch()).count();
+    };
+    const double since = secondsOf(now) - secondsOf(std::min(*claimedAt, now));
+    remaining_ = static_cast<float>(std::max(maxTime - since, 0.0));
 }
 
 void TimedRewards::onUpdate() {
-    if (remaining_ > 0) {
-        remaining_ = std::max(remaining_ - clock().unscaledDt, 0.f);
-        if (const int second = static_cast<int>(remaining_); std::exchange(storedSecond_, second) != second)
-            storeMoment();
-    }
+    countFromStoredMoment();
     if (claimable() && scene().name() == scenes::miniGame(5)) refillWheel();
     if (claimButton) claimButton->interactable = claimable();
     if (infoLabel) infoLabel->setText(countdownText(remaining_));
 }
 
-// The countdown runs on the game's own time, so the stored moment follows it.
-void TimedRewards::storeMoment() {
-    const auto elapsed = std::chrono::duration<float>(maxTime - remaining_);
-    prefs().setString(
-        key(), roundTripText(WallClock::now() - std::chrono::duration_cast<WallClock::duration>(elapsed)));
-}
-
 void TimedRewards::restart() {
     remaining_ = maxTime;
-    storedSecond_ = static_cast<int>(maxTime);
-    prefs().setString(key(), roundTripText(WallClock::now()));
+    prefs().setString(key(), roundTripText(now()));
 }
 
 void TimedRewards::refillWheel() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/core/signal.h"
+#include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/common/balance.h"
@@ -17,8 +16,6 @@ struct TimedReward {
     RECORD(TimedReward, FIELDS(unit, amount))
 };
 
-using WallClock = std::chrono::system_clock;
-
 /// The round-trip form of a moment, "2026-05-01T12:00:00.0000000Z", and back; nothing for a text that is
 /// none.
 std::string roundTripText(WallClock::time_point moment);
@@ -27,8 +24,8 @@ std::optional<WallClock::time_point> parseRoundTrip(std::string_view text);
 /// "05:03:09" below a day, and "02 days 05:03:09" from one on.
 std::string countdownText(float seconds);
 
-/// A countdown that outlives the game, and the reward that its end allows. In the spin game it refills the
-/// wheel's attempts at once; elsewhere the player claims with a button.
+/// A countdown that outlives the game, on the device's calendar, and the reward that its end allows. In the
+/// spin game it refills the wheel's attempts at once; elsewhere the player claims with a button.
 class TimedRewards final : public Component {
 public:
     static constexpr auto timeKey = "TimedRewardsTime";
@@ -50,19 +47,14 @@ public:
 
 private:
     void onStart() override;
-    void onEnable() override {
-        if (started_) countFromStoredMoment();
-    }
     void onUpdate() override;
     void countFromStoredMoment();
     std::string key() const;
     void restart();  ///< stores the claim, and counts from `maxTime`
-    void storeMoment();
     void refillWheel();
+    WallClock::time_point now() const;
 
     float remaining_ = 0;
-    int storedSecond_ = -1;
-    bool started_ = false;
 };
 
 /// Tallies each claimed reward under its own key, and says so in the log.
