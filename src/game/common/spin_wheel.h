@@ -15,7 +15,9 @@ public:
     COMPONENT(SpinWheel, FIELDS(popitok), OPERATIONS(TurnWheel))
 };
 
-/// Base of that button. The wheel's game sets `spinning` while a spin or a reward is under way.
+/// Base of that button, which stands on the spin game's `ButtonSpinAds`. The wheel's game finds it and sets
+/// `spinning` while a spin or a reward is under way; once an advertisement has paid, the button calls
+/// `scene().find<SpinWheel>()->TurnWheel(true)`.
 class SpinAdsButton : public Component {
 public:
     bool spinning = false;

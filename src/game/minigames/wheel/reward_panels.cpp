@@ -77,7 +77,7 @@ void Spins::SendForCalculate() {
     GameManagerGM5& manager = gameManager();
     if (manager.OfferSpins && manager.UI && manager.UI->WM)
         manager.UI->WM->addAttempts(static_cast<int>(SpinsWin));
-    manager.OfferSpins = manager.CurrentCollect = false;
+    manager.OfferSpins = manager.CurrentCollect = manager.CurrentSpinning = false;
     node().setActive(false);
 }
 

@@ -64,7 +64,7 @@ private:
 class GameManagerGM5 final : public Component {
 public:
     Ref<UIGlobal> UI;
-    Ref<SpinAdsButton> adsBTN;  ///< the free spin's button, when the scene has one
+    Ref<SpinAdsButton> adsBTN;  ///< the free spin's button, found in the scene when not given
     int _currentCoinsAmount = 0;
     float energy = 0;
     int Bet = 50;  ///< RP a paid spin costs

@@ -38,6 +38,12 @@ int pickSector(std::span<const float> weights, float draw) {
     return 0;
 }
 
+// From (0, sum], so that each sector's share of the draws is its share of the weights.
+int drawSector(std::span<const float> weights, Random& random) {
+    const float sum = std::accumulate(weights.begin(), weights.end(), 0.f);
+    return pickSector(weights, sum * (1 - random.value()));
+}
+
 bool WheelManager::countsAttempts() const { return scene().name() == scenes::miniGame(5); }
 
 GameManagerGM5& WheelManager::gameManager() const {
@@ -55,10 +61,6 @@ void WheelManager::onEnable() {
     }
     popitok = countsAttempts() ? prefs().getInt(pref::spinAttempts) : 1;
     showAttempts();
-}
-
-void WheelManager::onDisable() {
-    if (countsAttempts()) prefs().setInt(pref::spinAttempts, popitok);
 }
 
 void WheelManager::onStart() {
@@ -115,8 +117,7 @@ void WheelManager::TurnWheel(bool free) {
 
     std::vector<float> weights;
     for (const WheelSector& sector : Sectors) weights.push_back(sector.Probability);
-    const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
-    _finalSector = pickSector(weights, total * (1 - random().value()));
+    _finalSector = drawSector(weights, random());
     _isStarted = true;
     _finalAngle = sectorAngles(static_cast<int>(Sectors.size())).at(_finalSector) + extraTurns;
 }

@@ -8,6 +8,7 @@
 namespace vesk {
 
 class GameManagerGM5;
+class Random;
 
 /// A sector's face on the wheel: its picture and its label.
 class SectorEntry final : public Component {
@@ -44,6 +45,9 @@ std::vector<float> sectorAngles(int count);
 /// does.
 int pickSector(std::span<const float> weights, float draw);
 
+/// A sector drawn by its weight.
+int drawSector(std::span<const float> weights, Random& random);
+
 /// The wheel of fortune: it draws a sector by weight, turns five times and onto it in 5 s, and pays.
 class WheelManager final : public SpinWheel {
 public:
@@ -70,7 +74,7 @@ public:
     void WinCoinWheel();
     void WinSpinsWheel() {}  ///< the spins panel pays them
     void Fail();
-    void addAttempts(int count);  ///< stored at once
+    void addAttempts(int count);  ///< stored at once, so no copy of them is ever written back
 
     bool countsAttempts() const;
 
@@ -82,7 +86,6 @@ public:
 
 private:
     void onEnable() override;
-    void onDisable() override;
     void onStart() override;
     void onUpdate() override;
     void layEntries();
