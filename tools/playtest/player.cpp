@@ -46,6 +46,7 @@ Player::Player(Options options) : options_(std::move(options)) { begin(); }
 void Player::begin() {
     game_ = assembleGame(options_);
     game_->shared<Device>().forcedReachability = true;
+    game_->shared<Device>().forcedNow = now_;
     load(options_.scene);
 }
 
@@ -70,8 +71,14 @@ void Player::failOnErrors() {
 void Player::step(bool draw) {
     if (driver_) driver_->drive();
     if (gunner_) gunner_->aim();
+    windClock(frameSeconds);
     game_->frame(frameSeconds, draw);
     failOnErrors();
+}
+
+void Player::windClock(float seconds) {
+    now_ += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<float>(seconds));
+    game_->shared<Device>().forcedNow = now_;
 }
 
 void Player::wait(float seconds) {

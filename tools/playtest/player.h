@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/assembly.h"
+#include "engine/platform/device.h"
 #include "playtest/driver.h"
 #include "playtest/gunner.h"
 
@@ -45,6 +46,8 @@ public:
 
     void drive(bool on);  ///< leaves the arrow keys to the test driver
     void aim(bool on);    ///< leaves the pointer to the test gunner, on a turret
+    /// Moves the device's calendar on, as if that long had passed with the game shut.
+    void windClock(float seconds);
 
 private:
     void begin();
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<Game> game_;
     std::optional<TestDriver> driver_;
     std::optional<TestGunner> gunner_;
+    WallClock::time_point now_ = WallClock::from_time_t(1'780'000'000);  // simulated, so runs repeat
 };
 
 }  // namespace vesk

@@ -23,6 +23,7 @@ struct Command {
     void wait() { player.wait(line.number()); }
     void load() { player.load(line.word()); }
     void restart() { player.restart(); }
+    void clock() { player.windClock(line.number()); }
     void drive() { player.drive(onOrOff()); }
     void aim() { player.aim(onOrOff()); }
     void network() { player.game().shared<Device>().forcedReachability = onOrOff(); }
@@ -105,7 +106,8 @@ struct Command {
             {"pref", &Command::pref},       {"load", &Command::load},       {"call", &Command::call},
             {"set", &Command::set},         {"place", &Command::place},     {"network", &Command::network},
             {"restart", &Command::restart}, {"print", &Command::print},     {"tree", &Command::tree},
-            {"shot", &Command::shot},       {"drive", &Command::drive},     {"aim", &Command::aim}};
+            {"shot", &Command::shot},       {"drive", &Command::drive},     {"aim", &Command::aim},
+            {"clock", &Command::clock}};
         const auto command = commands.find(line.word());
         if (command == commands.end()) throw PlayFailure("unknown command");
         (this->*command->second)();

@@ -85,7 +85,7 @@ struct CoursePlan {
 CoursePlan readPlan(const Data& recipe, Resources& resources);
 
 /// A track, with the distances on it at which the course starts and finishes.
-struct LaidTrack : Track {
+struct LaidTrack : CarvedTrack {
     float start = 0, finish = 0;
 
     float along(float share) const { return glm::mix(start, finish, share); }

@@ -8,7 +8,7 @@ namespace vesk {
 struct Land {
     const Landscape& landscape;
     const Noise& noise;
-    const Track& track;
+    const CarvedTrack& track;
     const Relief& relief;
     Box2 area;
 

@@ -83,8 +83,8 @@ private:
     }
 
     void paintTrack(Texel& texel) const {
-        const Track::Spot spot = land_.relief.spot(texel.place);
-        const Track& track = land_.track;
+        const CarvedTrack::Spot spot = land_.relief.spot(texel.place);
+        const CarvedTrack& track = land_.track;
         // One ground gives way to the next along a ragged line.
         const Ground ground = track.section(spot.along + 2.5f * land_.noise(texel.place, 2.3f)).ground;
         const bool paved = ground == Ground::asphalt;

@@ -20,7 +20,7 @@ float Relief::roll(const Landscape& landscape, const Noise& noise, Vec2 place) {
     return form.floor + form.roll * (1 + noise(place, form.rollSize)) / 2;
 }
 
-Relief::Relief(const Landscape& landscape, const Noise& noise, const Track& track, const Box2& area, int count)
+Relief::Relief(const Landscape& landscape, const Noise& noise, const CarvedTrack& track, const Box2& area, int count)
     : landscape_(landscape), noise_(noise), track_(track), heights_(area, count) {
     for (std::size_t i = 0; i < track.sections.size(); ++i)
         widest_ = std::max(widest_, track.route.points[i].width / 2 + std::abs(track.sections[i].detour));
@@ -36,7 +36,7 @@ void Relief::survey(const Box2& area) {
     struct Post {
         Vec2 place, right;
         float along;
-        Track::Section section;
+        CarvedTrack::Section section;
     };
     std::vector<Post> posts;
     for (float along = 0; along <= track_.route.length(); along += surveyCell)
@@ -89,7 +89,7 @@ float Relief::natural(Vec2 place) const {
 
 float Relief::carved(Vec2 place, float height) const {
     if (fromRoute(place) > widest_ + verge + widestBatter + surveyCell) return height;
-    const Track::Spot at = spot(place);
+    const CarvedTrack::Spot at = spot(place);
     const float reach = at.point.width / 2 + verge;
     const float bed = at.point.position.y - std::clamp(at.side, -reach, reach) * std::tan(radians(at.point.bank));
     const float batter = std::min(3 + 1.2f * std::abs(height - bed), widestBatter);

@@ -11,7 +11,7 @@ public:
     /// The height that a route has where nothing raises it: the land's long, gentle roll.
     static float roll(const Landscape& landscape, const Noise& noise, Vec2 place);
 
-    Relief(const Landscape& landscape, const Noise& noise, const Track& track, const Box2& area, int count);
+    Relief(const Landscape& landscape, const Noise& noise, const CarvedTrack& track, const Box2& area, int count);
 
     const Grid<float>& heights() const { return heights_; }
     float height(Vec2 place) const { return heights_.sample(place); }
@@ -19,7 +19,7 @@ public:
 
     float fromRoute(Vec2 place) const { return broad_.sample(place).x; }  ///< to within a metre or two
     bool nearTrack(Vec2 place) const { return fromRoute(place) < widest_ + 7; }
-    Track::Spot spot(Vec2 place) const { return track_.spot(place, nearestAlong_.nearest(place)); }
+    CarvedTrack::Spot spot(Vec2 place) const { return track_.spot(place, nearestAlong_.nearest(place)); }
     /// Exact near the track, rough further off.
     float clearance(Vec2 place) const;
 
@@ -31,7 +31,7 @@ private:
 
     const Landscape& landscape_;
     const Noise& noise_;
-    const Track& track_;
+    const CarvedTrack& track_;
     Grid<Vec4> broad_;  // distance from the route; the track's rise; the land's beside it; distance to the right
     Grid<float> nearestAlong_, heights_;
     float widest_ = 0;  // the furthest that anything drivable lies from the middle line

@@ -9,7 +9,7 @@ float Site::outside(Vec2 place) const {
     return glm::length(glm::max(glm::abs(local) - Vec2{width, length} / 2.f + rounding, 0.f)) - rounding;
 }
 
-Track::Section Track::section(float along) const {
+CarvedTrack::Section CarvedTrack::section(float along) const {
     const float place = std::clamp(along / route.spacing, 0.f, static_cast<float>(sections.size() - 1));
     const auto index = static_cast<std::size_t>(place);
     Section blend = sections[index];
@@ -19,14 +19,14 @@ Track::Section Track::section(float along) const {
     return blend;
 }
 
-Track::Spot Track::spot(Vec2 place, float roughlyAlong) const {
+CarvedTrack::Spot CarvedTrack::spot(Vec2 place, float roughlyAlong) const {
     const float along = route.nearest(atHeight(place, 0), roughlyAlong, 6);
     const Route::Point point = route.at(along);
     const Vec2 gap = place - onMap(point.position);
     return {along, dot(gap, onMap(route.right(along))), length(gap), point};
 }
 
-float Track::clearance(const Spot& spot) const {
+float CarvedTrack::clearance(const Spot& spot) const {
     const float detour = section(spot.along).detour;
     const float widening = detour * spot.side > 0 ? std::abs(detour) : 0;
     return spot.beyondEdge() - widening;

@@ -28,7 +28,7 @@ struct Site {
 };
 
 /// A route, and all that the land has to know about it.
-struct Track {
+struct CarvedTrack {
     /// What holds at one point of the route.
     struct Section {
         Ground ground = Ground::hardSand;

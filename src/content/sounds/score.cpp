@@ -56,8 +56,8 @@ std::vector<Chord> readChords(const Data& text) {
     return chords;
 }
 
-Line readLine(const Data& text) {
-    Line line;
+MusicLine readLine(const Data& text) {
+    MusicLine line;
     for (const std::string& word : wordsOf(text)) {
         const int step = line.steps++;
         if (word == ".") continue;

@@ -21,13 +21,13 @@ struct Stroke {
 };
 
 /// A line of music, in steps of equal length.
-struct Line {
+struct MusicLine {
     std::vector<Stroke> strokes;
     int steps = 0;
 };
 
 /// Reads "E4 - G4 . | x o 1 5 c". Throws at a word that it does not know.
-Line readLine(const Data& text);
+MusicLine readLine(const Data& text);
 
 float frequencyOf(int key);
 

@@ -19,7 +19,7 @@ struct Scatter {
 struct Part {
     Asset<Instrument> instrument;
     std::vector<Tone> tones;  ///< an instrument in place
-    Line notes;               ///< over and over, within its bars
+    MusicLine notes;          ///< over and over, within its bars
     float steps = 2;          ///< to a beat
     std::vector<Vec2> bars;   ///< stretches, each its first and last bar; by default the notes play once
     int octave = 3;           ///< of notes taken from the chords
@@ -52,8 +52,8 @@ struct Sound {
 };
 
 template <>
-struct Codec<Line> {
-    static void read(Line& line, const Data& data, const Reader&) { line = readLine(data); }
+struct Codec<MusicLine> {
+    static void read(MusicLine& line, const Data& data, const Reader&) { line = readLine(data); }
 };
 
 template <>

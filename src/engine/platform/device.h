@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/core/math.h"
 
 namespace vesk {
+
+using WallClock = std::chrono::system_clock;
 
 /// What the machine can tell and do, beyond input and drawing.
 class Device {
@@ -29,6 +32,11 @@ public:
     std::vector<std::string> openedAddresses;
     std::string version = builtVersion();  ///< the game's own, such as "1.0"
     bool analyticsEnabled = false;         ///< nothing is collected either way
+    /// The calendar's time, which outlives the game.
+    WallClock::time_point now() const { return forcedNow.value_or(WallClock::now()); }
+
+    std::optional<bool> forcedReachability;          ///< for simulated runs
+    std::optional<WallClock::time_point> forcedNow;  ///< for simulated runs
     Orientation orientation = Orientation::Landscape;
     int targetFrameRate = 60;
 };

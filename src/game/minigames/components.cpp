@@ -5,6 +5,7 @@
 #include "game/minigames/chase/components.h"
 #include "game/minigames/lanes/components.h"
 #include "game/minigames/turret/components.h"
+#include "game/minigames/wheel/components.h"
 
 namespace vesk {
 
@@ -12,6 +13,7 @@ void registerMinigames(Game& game) {
     registerLanes(game);
     registerTurret(game.registry());
     registerChase(game);
+    registerWheel(game);
 }
 
 }  // namespace vesk

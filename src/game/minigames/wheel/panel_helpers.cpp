@@ -1,0 +1,30 @@
+#include "game/minigames/wheel/panel_helpers.h"
+
+#include "game/minigames/wheel/wheel.h"
+
+namespace vesk {
+
+void ButtonTextColor::onStart() {
+    if (!btn) btn = node().get<Button>();
+    if (!textM) textM = node().getInChildren<Label>();
+    if (textM) color1 = textM->color;
+}
+
+void ButtonTextColor::onUpdate() {
+    const bool lit = btn && btn->interactable && !btn->pressed();
+    buttonPressed = btn && btn->pressed();
+    for (const Ref<Label>& label : {textM, textBet})
+        if (label) label->color = lit ? color1 : color2;
+}
+
+void rotationIcons::onLateUpdate() {
+    if (rectWheel) node().setLocalEulerAngles({0, 0, -rectWheel->localEulerAngles().z});
+}
+
+void updateTextOnly::onStart() {
+    const Ref<WheelManager> wheel = scene().find<WheelManager>();
+    if (const Ref<Label> label = node().get<Label>(); wheel && label)
+        label->setText(std::to_string(wheel->popitkaAtStart));
+}
+
+}  // namespace vesk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "game/decor/shakes.h"
+
+namespace vesk {
+
+/// Dims a button's caption, and `textBet` beside it, while the button can't be pressed or is being pressed.
+class ButtonTextColor final : public Component {
+public:
+    Color color1, color2;
+    Ref<Label> textBet, textM;
+    Ref<Button> btn;
+    bool buttonPressed = false;
+
+    COMPONENT(ButtonTextColor, FIELDS(color1, color2, textBet, textM, btn, buttonPressed))
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+};
+
+/// Hides a rising text once its animation is over.
+class DisableFloating final : public Component {
+public:
+    Ref<Node> FloatingText;
+
+    void DisableTextFloat() {
+        if (FloatingText) FloatingText->setActive(false);
+    }
+
+    COMPONENT(DisableFloating, FIELDS(FloatingText), OPERATIONS(DisableTextFloat))
+};
+
+/// Keeps an icon on the wheel upright while the wheel turns.
+class rotationIcons final : public Component {
+public:
+    Ref<Node> rectWheel;
+
+    COMPONENT(rotationIcons, FIELDS(rectWheel))
+
+private:
+    void onLateUpdate() override;
+};
+
+/// Drifts round a circle in the plane z = 0.
+class rotateWheelMG5 final : public CirclingShake {
+public:
+    rotateWheelMG5() : CirclingShake(1, 4) {}
+
+    DERIVED_COMPONENT(rotateWheelMG5, CirclingShake)
+
+private:
+    void onStart() override { _centre = node().localPosition(); }
+    void onUpdate() override { node().setLocalPosition({Vec2(_centre) + nextOffset(), 0}); }
+};
+
+/// Shows how many attempts a refill gives.
+class updateTextOnly final : public Component {
+public:
+    COMPONENT(updateTextOnly)
+
+private:
+    void onStart() override;
+};
+
+}  // namespace vesk
