@@ -27,16 +27,15 @@ public:
     /// The part of a screen that no notch or bar covers. A desktop has none of those.
     Box2 safeArea(Vec2 screen) const { return {{}, screen}; }
 
-    std::optional<bool> forcedReachability;  ///< for simulated runs
-    bool opensAddresses = false;             ///< only a game in a window does
-    std::vector<std::string> openedAddresses;
-    std::string version = builtVersion();  ///< the game's own, such as "1.0"
-    bool analyticsEnabled = false;         ///< nothing is collected either way
     /// The calendar's time, which outlives the game.
     WallClock::time_point now() const { return forcedNow.value_or(WallClock::now()); }
 
     std::optional<bool> forcedReachability;          ///< for simulated runs
     std::optional<WallClock::time_point> forcedNow;  ///< for simulated runs
+    bool opensAddresses = false;                     ///< only a game in a window does
+    std::vector<std::string> openedAddresses;
+    std::string version = builtVersion();  ///< the game's own, such as "1.0"
+    bool analyticsEnabled = false;         ///< nothing is collected either way
     Orientation orientation = Orientation::Landscape;
     int targetFrameRate = 60;
 };

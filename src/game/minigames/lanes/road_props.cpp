@@ -49,8 +49,9 @@ void PlayerController::crash(Node& obstacle, Vec3 point, Vec3 normal) {
 
     const Vec3 car = node().position();
     scene().instantiate(*voronka, {.position = Vec3(car.x, -0.4f, car.z)});
+    // The turret's wreck is "damagedCar"; the road's own is the player's car, burnt.
     Node& wreck = scene().instantiate(
-        "damagedCar",
+        "laneDamagedCar",
         {.position = car + Vec3(0, 1, 0), .rotation = fromEuler({0, random().range(0.f, 179.f), 0})});
     if (const auto body = wreck.get<RigidBody>()) {
         const auto k = [&] { return static_cast<float>(random().range(1, 5)); };
