@@ -137,6 +137,28 @@ TEST_P(Ride, ThrowsItsRiderInACrashAndRidesAgain) {
     EXPECT_TRUE(controller.enabled());
 }
 
+TEST_P(Ride, LiftsItsNoseOnTheWheelieKey) {
+    enter();
+    hold(Key::Up, true);
+    ASSERT_TRUE(runUntil([&] { return kmh() > 25; }, 10));
+    hold(Key::E, true);
+    float steepest = 0;
+    run(1.5f);
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        steepest = std::max(steepest, dot(vehicle->node().forward(), axis::up));
+    }
+    hold(Key::E, false);
+    hold(Key::Up, false);
+    EXPECT_GT(steepest, std::sin(glm::radians(8.f))) << "of the nose's rise";
+    EXPECT_LT(widestGap(), 0.01f);
+    const auto started = std::chrono::steady_clock::now();
+    run(5);
+    const double perStep =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() / 250;
+    fmt::print("{} costs {:.3f} ms a step, all told\n", GetParam(), perStep);
+}
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, Ride, testing::Values("MotocrossBikeTemplate", "SportQuadTemplate"));
 
 }  // namespace

@@ -10,8 +10,7 @@ bool AngularAbsorber::Parameters::operator==(const Parameters& other) const {
 }
 
 void AngularAbsorber::onEnable() {
-    const Ref<Vehicle> vehicle = node().getInParents<Vehicle>();
-    root = vehicle ? Ref<Node>(&vehicle->node()) : Ref<Node>(&node().root());
+    root = &vehicleRoot(node());
     springDetail = body ? body->node().get<Spring>() : Ref<Spring>();
     upDirection = dot(node().up(), root->up()) >= 0 ? 1.f : -1.f;
     if (!springDetail || !connectedBody) return;

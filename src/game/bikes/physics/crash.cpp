@@ -21,7 +21,7 @@ float uprightOf(const Node& node) { return dot(node.up(), axis::up); }
 
 void CrashChecker::onCreate() {
     checker = node().get<Collider>();
-    Node& root = node().root();
+    Node& root = vehicleRoot(node());
     isActive = true;
     renders = root.getAllInChildren<Renderer>();
     driver = root.getInChildren<Driver>();
@@ -34,7 +34,7 @@ void CrashChecker::ignoreOwnVehicle() {
     // Only the world can set it off.
     if (!checker) return;
     Physics& physics = game().shared<Physics>();
-    for (const Ref<Collider>& other : node().root().getAllInChildren<Collider>())
+    for (const Ref<Collider>& other : vehicleRoot(node()).getAllInChildren<Collider>())
         if (other.get() != checker.get()) physics.ignoreCollision(*checker, *other);
 }
 

@@ -23,7 +23,7 @@ bool slides(const RigidBody& chassis) {
 
 void Driver::onCreate() {
     animator = node().get<Animator>();
-    vehicle = node().root().get<Vehicle>();
+    vehicle = vehicleRoot(node()).get<Vehicle>();
     steering = vehicle ? vehicle->node().getInChildren<Steering>() : Ref<Steering>();
     if (!steering) return setEnabled(false);
     vehicleController = node().getInParents<VehicleUserController>();

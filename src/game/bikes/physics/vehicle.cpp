@@ -185,4 +185,9 @@ void QuadBike::UpdateAngularAbsorbers() {
     }
 }
 
+Node& vehicleRoot(Node& node) {
+    const Ref<Vehicle> vehicle = node.getInParents<Vehicle>();
+    return vehicle ? vehicle->node() : node.root();
+}
+
 }  // namespace vesk

@@ -89,4 +89,8 @@ public:
     DERIVED_COMPONENT(QuadBike, Vehicle, FIELDS(angularAbsorbersParameters, angularAbsorbers))
 };
 
+/// The node of the vehicle that `node` belongs to, or the top of its tree when it is on none. A vehicle need
+/// not stand at the top: a scene may group its vehicles.
+Node& vehicleRoot(Node& node);
+
 }  // namespace vesk

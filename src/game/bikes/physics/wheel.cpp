@@ -22,7 +22,7 @@ bool Wheel::Parameters::operator==(const Parameters& other) const {
 
 void Wheel::onEnable() {
     vehicle = node().getInParents<Vehicle>();
-    root = vehicle ? Ref<Node>(&vehicle->node()) : Ref<Node>(&node().root());
+    root = &vehicleRoot(node());
     wheelPivot = node().parent();
     if (!absorber) return setEnabled(false);
     newtonMeterPerSecond = horsepower * wattsPerHorsepower;
