@@ -159,6 +159,18 @@ TEST_P(Ride, LiftsItsNoseOnTheWheelieKey) {
     fmt::print("{} costs {:.3f} ms a step, all told\n", GetParam(), perStep);
 }
 
+TEST_P(Ride, LeavesTheBrakeKeysBeOnceItIsGone) {
+    enter().node().destroy();
+    run(0.1f);
+    hold(Key::F, true);
+    hold(Key::B, true);
+    run(0.1f);
+    hold(Key::F, false);
+    hold(Key::B, false);
+    run(0.1f);
+    EXPECT_TRUE(scene.findAll<VehicleUserController>().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, Ride, testing::Values("MotocrossBikeTemplate", "SportQuadTemplate"));
 
 }  // namespace
