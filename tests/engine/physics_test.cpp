@@ -64,6 +64,10 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsPassThrough) {
     };
     Node &solid = drop(0, "Default"), &ghost = drop(5, "IgnoreCollision"), &excused = drop(10, "Default");
     physics.ignoreCollision(*excused.get<Collider>(), *physics.raycast({10, 2, 0}, -axis::up, 5)->collider);
+    // A pair stays ignored while one of the two is switched off.
+    excused.get<Collider>()->setEnabled(false);
+    step();
+    excused.get<Collider>()->setEnabled(true);
     run(2);
     EXPECT_NEAR(solid.position().y, 1.5f, 0.03f);
     EXPECT_NEAR(ghost.position().y, 0.5f, 0.03f);

@@ -8,6 +8,7 @@ using namespace physics;
 
 void Collider::onEnable() { World::of(*this).add(*this); }
 void Collider::onDisable() { World::of(*this).remove(*this); }
+void Collider::onDestroy() { World::of(*this).rules.forget(*this); }
 void Collider::onParentChanged() { World::of(*this).regroup(); }
 
 Ref<RigidBody> Collider::attachedBody() const { return node().getInParents<RigidBody>(); }

@@ -64,6 +64,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;  // pairs that ignore each other stay so while switched off
     void onParentChanged() override;
 };
 

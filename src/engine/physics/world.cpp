@@ -102,7 +102,6 @@ void World::remove(Collider& collider) {
     const auto found =
         std::ranges::find(pieces_, &collider, [](const auto& each) { return &each->collider; });
     detach(**found);
-    rules.forget(collider);
     pieces_.erase(found);
     regroup_ = true;
 }
