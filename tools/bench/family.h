@@ -38,5 +38,6 @@ Family levelLoadFigures();
 Family logicFigures();
 Family frameFigures();
 Family raceFigures();
+Family worldFigures();
 
 }  // namespace vesk

@@ -12,7 +12,7 @@ namespace vesk {
 namespace {
 
 std::vector<Family> allFamilies() {
-    return {bootFigures(), levelLoadFigures(), logicFigures(), frameFigures(), raceFigures()};
+    return {bootFigures(), levelLoadFigures(), logicFigures(), frameFigures(), raceFigures(), worldFigures()};
 }
 
 struct Request {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/action.h"
 #include "game/world/collector.h"
 
 namespace vesk::Ombra {
@@ -21,8 +22,12 @@ class RealTimeWorld final : public Component {
 public:
     std::string configLocation;  ///< a world file of the generator; with none, its demo world
     Ref<Node> tracking;
+    /// Metres: what is shown this near the tracked object is solid, so that it may be driven on; with 0 the
+    /// world is only seen.
+    float solidWithin = 0;
+    Action onGround;  ///< once, when the first collect stands: a car waiting for solid ground may go
 
-    COMPONENT(RealTimeWorld, FIELDS(configLocation, tracking))
+    COMPONENT(RealTimeWorld, FIELDS(configLocation, tracking, solidWithin, onGround))
 
     /// Moves the view there, in the engine's axes, without collecting.
     void UpdatePosition(Vec3 position);
@@ -36,6 +41,9 @@ private:
     void onStart() override;
     void onUpdate() override;
     void update();
+    void showSome();
+    void show(const std::string& name);
+    void solidify(Node& object) const;
     Node& takeObject(const std::string& name);
 
     std::optional<Collector> _collector;
@@ -43,6 +51,14 @@ private:
     Vec3 _position{0};
     FirstPersonView _view;
     bool _collecting = false;
+    bool _grounded = false;
+    /// The new nodes of the last collect, and the next to show.
+    struct Showing {
+        std::vector<std::string> names;
+        std::vector<std::string>::const_iterator next = names.begin();
+        Showing(auto first, auto last) : names(first, last), next(names.begin()) {}
+    };
+    std::optional<Showing> _showing;
     RealTimeWorldStatistics _stats;
     std::deque<Ref<Node>> _objectPool;
     std::vector<Ref<Node>> _objectsUsed;
