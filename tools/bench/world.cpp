@@ -15,7 +15,7 @@ Options realTime(Options options) {
     return options;
 }
 
-/// Frames of a scene that streams the world, drawn at the playtest tool's size.
+/// Frames of a scene that streams the world, without drawing: the logic's share of a frame.
 struct Streaming {
     Player player;
     double firstShown = 0;  ///< ms from the scene's load to its first landscape
@@ -26,15 +26,15 @@ struct Streaming {
         const Stopwatch watch;
         while (world.shown() == 0) {
             if (watch.milliseconds() > 10000) throw PlayFailure("no landscape came");
-            frame(false);
+            frame();
         }
         firstShown = watch.milliseconds();
     }
 
     /// Its ms, paced as the game is, so that the generator keeps up as it would.
-    double frame(bool draw) {
+    double frame() {
         const Stopwatch watch;
-        player.step(draw);
+        player.step();
         const double spent = watch.milliseconds();
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000 / 60.0 - spent));
         return spent;
@@ -44,7 +44,7 @@ struct Streaming {
     std::pair<double, double> time() {
         double longest = 0, total = 0;
         for (int count = 0; count < secondsTimed * 60; ++count) {
-            const double spent = frame(true);
+            const double spent = frame();
             longest = std::max(longest, spent);
             total += spent;
         }
@@ -55,8 +55,9 @@ struct Streaming {
 /// The longest and the mean frame with the scene's own motion, or with the throttle held.
 std::vector<double> measureScene(const Trial& trial, const std::string& scene, bool throttle) {
     Streaming streaming(trial, scene);
-    streaming.player.step(true);  // opens the window
     if (throttle) streaming.player.setKey("up", true);
+    // The scene's own start, such as a car let go onto the ground, is no stall of the streaming.
+    for (int frame = 0; frame < 60; ++frame) streaming.frame();
     const auto [longest, mean] = streaming.time();
     return {longest, mean, streaming.firstShown};
 }
