@@ -62,10 +62,23 @@ std::vector<double> measureScene(const Trial& trial, const std::string& scene, b
     return {longest, mean, streaming.firstShown};
 }
 
+/// The ms from loading the tiles' scene to its first tile of 2049² heights.
+double measureTile(const Trial& trial) {
+    Player player(realTime(trial.options));
+    player.load("worldTiles");
+    const Stopwatch watch;
+    while (!player.sees("Terrain (0, 0)")) {
+        if (watch.milliseconds() > 30000) throw PlayFailure("no tile came");
+        player.step();
+    }
+    return watch.milliseconds();
+}
+
 std::vector<double> measureWorld(const Trial& trial) {
     std::vector<double> figures = measureScene(trial, "worldFlight", false);
     const std::vector<double> drive = measureScene(trial, "worldDrive", true);
     figures.insert(figures.end(), drive.begin(), drive.begin() + 2);
+    figures.push_back(measureTile(trial));
     return figures;
 }
 
@@ -76,7 +89,8 @@ Family worldFigures() {
              {"world_frame", "ms"},
              {"world_first", "ms"},
              {"world_drive_hitch", "ms"},
-             {"world_drive_frame", "ms"}},
+             {"world_drive_frame", "ms"},
+             {"world_tile", "ms"}},
             measureWorld};
 }
 
