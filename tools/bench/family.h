@@ -40,5 +40,6 @@ Family frameFigures();
 Family raceFigures();
 Family turretFigures();
 Family miniGameFigures();
+Family worldFigures();
 
 }  // namespace vesk

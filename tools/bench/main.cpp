@@ -12,8 +12,8 @@ namespace vesk {
 namespace {
 
 std::vector<Family> allFamilies() {
-    return {bootFigures(), levelLoadFigures(), logicFigures(),   frameFigures(),
-            raceFigures(), turretFigures(),    miniGameFigures()};
+    return {bootFigures(), levelLoadFigures(), logicFigures(),    frameFigures(),
+            raceFigures(), turretFigures(),    miniGameFigures(), worldFigures()};
 }
 
 struct Request {

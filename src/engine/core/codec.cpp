@@ -1,5 +1,7 @@
 #include "engine/core/codec.h"
 
+#include <cmath>
+
 #include "engine/core/text.h"
 
 namespace vesk {
@@ -63,6 +65,17 @@ void failChoice(const Data& data, std::span<const std::string_view> choices) {
 void readPlain(bool& value, const Data& data, const Reader&) { value = data.flag(); }
 void readPlain(int& value, const Data& data, const Reader&) { value = data.integer(); }
 void readPlain(float& value, const Data& data, const Reader&) { value = data.number(); }
+void readPlain(double& value, const Data& data, const Reader&) {
+    const auto number = parseNumber<double>(data.text());
+    if (!number || !std::isfinite(*number))
+        data.fail(fmt::format("expected a number, not '{}'", data.text()));
+    value = *number;
+}
+void readPlain(unsigned& value, const Data& data, const Reader&) {
+    const auto number = parseNumber<unsigned>(data.text());
+    if (!number) data.fail(fmt::format("expected a whole number from 0, not '{}'", data.text()));
+    value = *number;
+}
 void readPlain(std::string& value, const Data& data, const Reader&) { value = data ? data.text() : ""; }
 void readPlain(Data& value, const Data& data, const Reader&) { value = data; }
 void readPlain(Vec2& value, const Data& data, const Reader&) { readVector(value, data); }

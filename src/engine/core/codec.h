@@ -122,6 +122,8 @@ struct Codec<T> {
 void readPlain(bool& value, const Data& data, const Reader&);
 void readPlain(int& value, const Data& data, const Reader&);
 void readPlain(float& value, const Data& data, const Reader&);
+void readPlain(double& value, const Data& data, const Reader&);
+void readPlain(unsigned& value, const Data& data, const Reader&);
 void readPlain(std::string& value, const Data& data, const Reader&);
 void readPlain(Data& value, const Data& data, const Reader&);
 void readPlain(Vec2& value, const Data& data, const Reader&);  ///< for vectors, one number fills every axis
@@ -135,7 +137,8 @@ void readPlain(Color& value, const Data& data, const Reader&);
 template <class T, class... Any>
 concept OneOf = (std::is_same_v<T, Any> || ...);
 
-template <OneOf<bool, int, float, std::string, Data, Vec2, Vec3, Vec4, Quat, Curve, Color> T>
+template <
+    OneOf<bool, int, unsigned, float, double, std::string, Data, Vec2, Vec3, Vec4, Quat, Curve, Color> T>
 struct Codec<T> {
     static void read(T& value, const Data& data, const Reader& reader) { readPlain(value, data, reader); }
     static Data show(

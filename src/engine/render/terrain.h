@@ -23,6 +23,12 @@ public:
 
     void submit(DrawList& list) override;
 
+    /// The tiles that share its edges, or none: to the left (-x), top (+z), right (+x) and bottom (-z).
+    void setNeighbors(Ref<Terrain> left, Ref<Terrain> top, Ref<Terrain> right, Ref<Terrain> bottom) {
+        neighbors_ = {left, top, right, bottom};
+    }
+    const std::array<Ref<Terrain>, 4>& neighbors() const { return neighbors_; }
+
 private:
     void prepare();
 
@@ -31,6 +37,7 @@ private:
     Asset<Texture> groundMap_;
     std::vector<Asset<Texture>> layerMaps_;
     Vec3 shadedFor_;
+    std::array<Ref<Terrain>, 4> neighbors_;
 };
 
 }  // namespace vesk
