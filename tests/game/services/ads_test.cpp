@@ -190,11 +190,11 @@ TEST(Privacy, AbsentFlagsConsentAndRestrictNothingAndOnlyOneIsYes) {
 }
 
 /// A wheel that only counts its turns.
-class CountingWheel final : public FreeSpinWheel {
+class CountingWheel final : public SpinWheel {
 public:
     int turns = 0;
     void TurnWheel(bool) override { ++turns; }
-    DERIVED_COMPONENT(CountingWheel, FreeSpinWheel)
+    DERIVED_COMPONENT(CountingWheel, SpinWheel)
 };
 
 TEST_F(Ads, TheWheelsButtonTurnsTheWheelForAWatchedAdOrAtOnceWithoutAttempts) {

@@ -117,7 +117,7 @@ void GameManagerGM5::onCreate() {
 }
 
 void GameManagerGM5::onStart() {
-    if (!adsBTN) adsBTN = scene().find<SpinAdsButton>();
+    if (!adsBTN) adsBTN = scene().find<RewardedAdsButtonMG5>();
     if (UI) {
         UI->setText(1, std::to_string(_currentCoinsAmount));
         UI->ApplyEnergyText();

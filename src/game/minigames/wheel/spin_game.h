@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "game/common/spin_wheel.h"
+#include "game/services/ads/rewarded_buttons.h"
 
 namespace vesk {
 
@@ -64,7 +64,7 @@ private:
 class GameManagerGM5 final : public Component {
 public:
     Ref<UIGlobal> UI;
-    Ref<SpinAdsButton> adsBTN;  ///< the free spin's button, found in the scene when not given
+    Ref<RewardedAdsButtonMG5> adsBTN;  ///< the free spin's button, found in the scene when not given
     int _currentCoinsAmount = 0;
     float energy = 0;
     int Bet = 50;  ///< RP a paid spin costs

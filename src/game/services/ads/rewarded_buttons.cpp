@@ -71,7 +71,7 @@ void ButtonShowRewardedAds::reward() {
 }
 
 void RewardedAdsButtonMG5::click() {
-    const Ref<FreeSpinWheel> wheel = scene().find<FreeSpinWheel>();
+    const Ref<SpinWheel> wheel = scene().find<SpinWheel>();
     if (!wheel) return;
     if (wheel->popitok <= 0)
         wheel->TurnWheel(true);
@@ -80,7 +80,7 @@ void RewardedAdsButtonMG5::click() {
 }
 
 void RewardedAdsButtonMG5::reward() {
-    if (const Ref<FreeSpinWheel> wheel = scene().find<FreeSpinWheel>(); wheel && scene().name() == wheelScene)
+    if (const Ref<SpinWheel> wheel = scene().find<SpinWheel>(); wheel && scene().name() == wheelScene)
         wheel->TurnWheel(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "game/common/spin_wheel.h"
 
 namespace vesk {
 
@@ -48,16 +49,6 @@ public:
 
 private:
     void reward() override;
-};
-
-/// What the wheel of fortune shows to its advertisement button: the attempts left, and a spin.
-class FreeSpinWheel : public Component {
-public:
-    int popitok = 0;  ///< attempts left
-
-    virtual void TurnWheel(bool free) = 0;
-
-    COMPONENT(FreeSpinWheel, FIELDS(popitok))
 };
 
 /// The wheel's button: a watched advertisement turns the wheel once for free. With no attempts left it turns
