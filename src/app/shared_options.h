@@ -26,6 +26,9 @@ inline void addSharedOptions(CLI::App& command, Options& options) {
     command.add_option("--save-dir", options.saveFolder, "Keep the save in this folder")->type_name("DIR");
     command.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
     command.add_flag("--verbose", options.verbose, "Print the whole log");
+    command
+        .add_option("--rooms", options.rooms, "The online race's room server; without it, rooms of its own")
+        ->type_name("HOST:PORT");
 
     // The save keeps these, so each holds until it is given again.
     const auto addSwitch = [&](const char* names, const char* offKey, const char* help) {

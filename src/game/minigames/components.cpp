@@ -2,9 +2,16 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/minigames/head_to_head.h"
+#include "game/minigames/online/components.h"
+#include "game/minigames/tug/components.h"
 
 namespace vesk {
 
-void registerMinigames(Game& game) { [[maybe_unused]] Registry& registry = game.registry(); }
+void registerMinigames(Game& game) {
+    game.registry().add<mg4finish>();
+    registerOnline(game);
+    registerTug(game);
+}
 
 }  // namespace vesk
