@@ -101,9 +101,9 @@ void KVT_PhotonNetwork::write(PhotonStream& stream) const {
 }
 
 void KVT_PhotonNetwork::read(PhotonStream& stream) {
-    if (!stream.ReceiveAll(gasInput, brakeInput, steerInput, handbrakeInput, boostInput, clutchInput, idleInput,
-                           gear, direction, changingGear, engineRunning, correctPlayerPos, correctPlayerRot,
-                           currentVelocity))
+    if (!stream.ReceiveAll(gasInput, brakeInput, steerInput, handbrakeInput, boostInput, clutchInput,
+                           idleInput, gear, direction, changingGear, engineRunning, correctPlayerPos,
+                           correctPlayerRot, currentVelocity))
         return;
     direction = std::clamp(direction, -1, 1);
     updateTime = clock().sinceSceneStart();

@@ -18,7 +18,11 @@ bool PhotonView::IsMine() const { return game().shared<RoomClient>().owns(viewID
 void PhotonNetworkScene::onCreate() {
     RoomClient& client = game().shared<RoomClient>();
     client.OnInstantiated.connect(*this, [this](const RoomClient::NetObject& object) {
-        if (!viewNumbered(object.view)) make(object.name, object.view, object.position, object.rotation);
+        // A server is a stranger too: it gets no more than a player may ask of it.
+        if (!rooms::instantiable(object.name) || viewNumbered(object.view) ||
+            scene().findAll<PhotonView>().size() >= mostViews)
+            return;
+        make(object.name, object.view, object.position, object.rotation);
     });
     client.OnDestroyed.connect(*this, [this](int view) {
         if (const Ref<PhotonView> found = viewNumbered(view)) found->node().destroy();

@@ -89,6 +89,9 @@ private:
 /// manager.
 class PhotonNetworkScene final : public Component {
 public:
+    /// Objects of the room at once: each player's six, and the scene's own.
+    static constexpr std::size_t mostViews = 16;
+
     float sendRate = 20;  ///< states a second of each streamed object
 
     /// Makes a car ("CHR" to "atv"), the start lights or the finish marker here and on the other games.

@@ -151,18 +151,14 @@ void GameManagerOnline::OnPhotonMaxCccuReached() {
     goOffline();
     // What the online race had begun would stand in the way of the race against the computer.
     for (const Ref<Node>& waiting : scene().findAllTagged("waitingOpponent")) waiting->destroy();
-    if (picker_) picker_->destroy();
-    if (camera_) camera_->destroy();
+    for (const Ref<Node>& screen : {picker_, camera_, connecting_, notice_})
+        if (screen) screen->destroy();
     level_->online = false;
     level_->setEnabled(true);
     setEnabled(false);
 }
 
-void GameManagerOnline::RaceComputer() {
-    for (const Ref<Node>& screen : {notice_, connecting_})
-        if (screen) screen->destroy();
-    OnPhotonMaxCccuReached();
-}
+void GameManagerOnline::RaceComputer() { OnPhotonMaxCccuReached(); }
 
 /// The networked cars go with the room.
 void GameManagerOnline::goOffline() {
@@ -183,9 +179,7 @@ void GameManagerOnline::dropCars(bool opponentsToo) {
     }
 }
 
-bool GameManagerOnline::racing() const {
-    return !level_->ended && scene().findAll<KVT_CarControllerV3>().size() > 1;
-}
+bool GameManagerOnline::racing() const { return level_->canStartNow && !level_->ended; }
 
 void GameManagerOnline::disconnected() {
     if (connecting_) connecting_->destroy();
