@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "engine/platform/room_client.h"
 #include "game/common/balance.h"
 #include "game/minigames/online/online_manager.h"
@@ -18,6 +19,9 @@ public:
         pay(prefs(), Currency::RP, rp);
     }
 
+    /// Opens the drag race, which goes to the rooms straight away.
+    void enter() { player.load("miniGame6"); }
+
     Game& game() { return player.game(); }
     Scene& scene() { return game().scene; }
     Preferences& prefs() { return game().prefs; }
@@ -34,7 +38,7 @@ private:
     static Options optionsFor(const std::string& rooms) {
         Options options = TestGame::options();
         options.rooms = rooms;
-        options.scene = "miniGame6";
+        options.scene = "menu";
         return options;
     }
 };
@@ -68,16 +72,24 @@ inline bool awaitNetwork(std::initializer_list<Racer*> racers, const std::functi
 
 /// Both games on the line, and the lights out on both: `first` picks its car, then `second`.
 inline void lineUp(Racer& first, Racer& second) {
-    ASSERT_TRUE(awaitNetwork({&first}, [&] { return first.player.canTap("CanvasStartGarage/1"); }));
+    // The second comes once the first has a room, or each might open one of its own.
+    first.enter();
+    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.player.canTap("CanvasStartGarage/1"); }));
     first.player.tap("CanvasStartGarage/1");
     // The game would give up on a rival after 30 to 60 s of its time; the network takes what it takes.
     first.scene().find<CountDown>()->a = 1e6f;
+    second.enter();
     ASSERT_TRUE(awaitNetwork({&first, &second}, [&] {
         return second.player.canTap("CanvasStartGarage/1") && second.cars() == 1;
     }));
     second.player.tap("CanvasStartGarage/1");
     ASSERT_TRUE(awaitNetwork({&first, &second},
-                             [&] { return first.level().canStartNow && second.level().canStartNow; }));
+                             [&] { return first.level().canStartNow && second.level().canStartNow; }))
+        << first.level().canStartNow << second.level().canStartNow << " cars " << first.cars()
+        << second.cars() << " lights " << first.sees("CanvasStartSvetoforOnline")
+        << second.sees("CanvasStartSvetoforOnline") << " rooms " << enumName(first.rooms().state())
+        << enumName(second.rooms().state()) << " waiting " << first.sees("CanvasWaitOpp")
+        << second.sees("CanvasWaitOpp") << first.sees("CanvasRoomsLost") << second.sees("CanvasRoomsLost");
 }
 
 /// A race from both games joining to the result screens: `first` drives, `second` stands on the line.

@@ -93,8 +93,12 @@ void GameManagerOnline::listen() {
         log().info("Joined Room");
         if (rooms.playerList().size() == 2) rooms.setRoomVisible(false);
     });
-    rooms.OnPlayerLeftRoom.connect(*this, [this](int) {
-        if (enabled() && racing()) OpponentLeft("win");
+    rooms.OnPlayerLeftRoom.connect(*this, [this, &rooms](int) {
+        if (!enabled()) return;
+        if (racing())
+            OpponentLeft("win");
+        else if (level_->ended)
+            rooms.disconnect();  // the race is over, and the room is empty
     });
     rooms.OnDisconnected.connect(*this, [this](RoomClient::Ending) {
         if (enabled() && connectedWithThis && !level_->ended) disconnected();

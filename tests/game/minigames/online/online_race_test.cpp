@@ -65,6 +65,9 @@ TEST_F(OnlineTrouble, AnOpponentWhoLeavesMidRaceGivesTheOtherTheWin) {
     startRace();
     second.player.quit();
     ASSERT_TRUE(awaitNetwork({&first}, [&] { return first.sees("CanvasOppDisconnected"); }));
+    runUntil(
+        {&first}, [] { return false; }, 0.5f);
+    first.player.shot(shotFolder() / "opponent-gone.png");
     ASSERT_TRUE(runUntil(
         {&first}, [&] { return first.sees("CanvasFinishMG4"); }, 10));
     runUntil(
@@ -82,6 +85,8 @@ TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
         EXPECT_EQ(racer->player.find("CanvasRoomsLost/Text").get<Label>()->text,
                   "The connection to the room server was lost.");
     }
+    runUntil(
+        {&first}, [] { return false; }, 1);
     first.player.shot(shotFolder() / "server-lost.png");
     first.player.tap("CanvasRoomsLost/ButtonBack");
     EXPECT_TRUE(runUntil(
@@ -100,6 +105,7 @@ TEST(OnlineCrowd, MoreThanTwentyOnTheServerSendTheRaceOffline) {
                     other->send(0, rooms::encode(rooms::Hello{.nickname = "Crowd"}), true);
     };
     Racer racer(server.address());
+    racer.enter();
     ASSERT_TRUE(awaitNetwork({&racer}, [&] {
         greet();
         return !racer.scene().find<GameManagerOnline>()->enabled();

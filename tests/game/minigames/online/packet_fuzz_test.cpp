@@ -141,6 +141,7 @@ TEST(PacketFuzz, AGameTakesBadPacketsFromItsServer) {
     const std::uint16_t port = freePort();
     const auto fake = Endpoint::listen(port, 1);
     Racer racer("127.0.0.1:" + std::to_string(port));
+    racer.enter();
     Mutator mutator;
     const auto corpus = toClientCorpus();
     std::optional<std::uint32_t> game;
