@@ -11,8 +11,9 @@ namespace vesk::rooms {
 namespace {
 
 constexpr std::size_t channels = 2;
-// ms: a silent peer counts as lost after at least one and at most three seconds.
-constexpr enet_uint32 timeoutLimit = 32, timeoutLeast = 1000, timeoutMost = 3000;
+// ms: a silent peer counts as lost after at least five and at most ten seconds. A game that loads a scene,
+// or a phone on a poor line, may say nothing for a few.
+constexpr enet_uint32 timeoutLimit = 32, timeoutLeast = 5000, timeoutMost = 10000;
 
 }  // namespace
 
@@ -50,7 +51,9 @@ std::unique_ptr<Endpoint> Endpoint::connect(const std::string& hostName, std::ui
     host->host = enet_host_create(nullptr, 1, channels, 0, 0);
     if (!host->host) throw std::runtime_error("the network could not be started");
     ENetAddress address{.host = 0, .port = port};
-    if (enet_address_set_host(&address, hostName.c_str()) != 0)
+    // A numeric address needs no name service.
+    if (enet_address_set_host_ip(&address, hostName.c_str()) != 0 &&
+        enet_address_set_host(&address, hostName.c_str()) != 0)
         throw std::runtime_error("there is no host '" + hostName + "'");
     ENetPeer* server = enet_host_connect(host->host, &address, channels, protocolVersion);
     if (!server) throw std::runtime_error("the network could not be started");

@@ -191,7 +191,9 @@ void RoomClient::handle(const rooms::ToClient& message) {
                 if (state_ == State::Joining) state_ = State::JoinedLobby;
                 OnCreateRoomFailed();
             } else if constexpr (std::is_same_v<M, rooms::JoinedRoom>) {
-                if (state_ != State::Joining) return;
+                // Its objects are numbered from its player number × 1000, which must fit.
+                const bool numbered = m.actor > 0 && m.actor < INT32_MAX / rooms::viewsPerActor;
+                if (state_ != State::Joining || !numbered) return;
                 state_ = State::Joined;
                 room_ = m.name;
                 actor_ = m.actor;

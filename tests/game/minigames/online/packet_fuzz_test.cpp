@@ -130,7 +130,8 @@ TEST(PacketFuzz, TheRoomsTakeBadPacketsAndStillServeAnHonestPair) {
             break;
         for (int burst = 0; burst < 20; ++burst, ++sent) link->send(0, mutator.next(corpus), sent % 2 == 0);
     }
-    link->close(0);
+    // It goes with a goodbye, or its room might be the one that the honest pair's second player finds.
+    link->close(500);
 
     Racer winner(server.address()), loser(server.address());
     raceToTheFinish(winner, loser);
