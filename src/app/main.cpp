@@ -14,11 +14,27 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     return std::filesystem::path(home ? home : ".") / belowHome / "vesk";
 }
 
+/// Debug builds take "-autoonline" and "-autocar N" as they stand, and leave the rest to the options.
+void takeAutoTest(int& argc, char** argv, vesk::Options& options) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "-autoonline")
+            options.autoOnline = true;
+        else if (word == "-autocar" && i + 1 < argc)
+            options.autoOnlineCar = argv[++i];
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace vesk;
     Options options = defaultOptions();
+    if constexpr (debugBuild) takeAutoTest(argc, argv, options);
     options.simulated = false;
     options.seed = std::random_device()();
     options.saveFolder = userFolder("XDG_DATA_HOME", ".local/share");

@@ -30,6 +30,9 @@ inline void addSharedOptions(CLI::App& command, Options& options) {
     command.add_option("--ca-file", options.caFile, "Also trust the authority in this PEM file")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    command
+        .add_option("--rooms", options.rooms, "The online race's room server; without it, rooms of its own")
+        ->type_name("HOST:PORT");
 
     // The save keeps these, so each holds until it is given again.
     const auto addSwitch = [&](const char* names, const char* offKey, const char* help) {

@@ -25,7 +25,9 @@ struct Options {
 
     std::string remote;  ///< base address of the remote texts
     std::filesystem::path caFile;
-    std::string rooms;  ///< HOST:PORT of the room server
+    std::string rooms;          ///< HOST:PORT of the room server
+    bool autoOnline = false;    ///< debug builds: race online unattended ("-autoonline")
+    std::string autoOnlineCar;  ///< with this car ("-autocar N")
 };
 
 #ifdef NDEBUG

@@ -3,7 +3,10 @@
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
 #include "game/minigames/chase/components.h"
+#include "game/minigames/head_to_head.h"
 #include "game/minigames/lanes/components.h"
+#include "game/minigames/online/components.h"
+#include "game/minigames/tug/components.h"
 #include "game/minigames/turret/components.h"
 #include "game/minigames/wheel/components.h"
 
@@ -14,6 +17,9 @@ void registerMinigames(Game& game) {
     registerTurret(game.registry());
     registerChase(game);
     registerWheel(game);
+    game.registry().add<mg4finish>();
+    registerOnline(game);
+    registerTug(game);
 }
 
 }  // namespace vesk

@@ -8,8 +8,10 @@
 namespace vesk {
 
 void ActivateSvetoforr::onStart() {
-    i = random().range(1.f, 2.f);
-    i2 = random().range(1.f, 2.f);
+    if (randomPace) {
+        i = random().range(1.f, 2.f);
+        i2 = random().range(1.f, 2.f);
+    }
     Component::start(countDown());
 }
 

@@ -1,0 +1,123 @@
+#include "support/online_race.h"
+#include "rooms/endpoint.h"
+
+namespace vesk {
+namespace {
+
+struct Link {
+    const char* name;
+    std::chrono::milliseconds delay;
+    double loss;
+};
+
+class OnlineRace : public testing::TestWithParam<Link> {
+protected:
+    /// The games' way to the server: straight, or through a slow and lossy relay.
+    std::string address() {
+        if (GetParam().delay.count() == 0 && GetParam().loss == 0) return server.address();
+        relay.emplace(server.port, GetParam().delay, GetParam().loss);
+        return relay->address();
+    }
+
+    RoomServer server;
+    std::optional<Relay> relay;
+};
+
+TEST_P(OnlineRace, TheFirstAcrossWinsOnItsGameAndTheOtherLosesOnTheirs) {
+    const std::string rooms = address();
+    Racer winner(rooms), loser(rooms, 1000, 100);
+    raceToTheFinish(winner, loser);
+
+    EXPECT_TRUE(winner.scene().findTagged("Player")->get<KVT_CarControllerV3>());
+    EXPECT_EQ(winner.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(loser.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU LOST");
+    winner.player.shot(shotFolder() / fmt::format("won-{}.png", GetParam().name));
+    loser.player.shot(shotFolder() / fmt::format("lost-{}.png", GetParam().name));
+    // Car 1 is of the smallest class: a win pays $500 and 50 RP, and a loss costs $250 and 25 RP.
+    EXPECT_EQ(std::pair(winner.money(), winner.rp()), std::pair(500, 50));
+    EXPECT_EQ(std::pair(loser.money(), loser.rp()), std::pair(750, 75));
+    // Both leave the room three seconds after the line.
+    EXPECT_TRUE(awaitNetwork({&winner, &loser},
+                             [&] { return !winner.rooms().connected() && !loser.rooms().connected(); }));
+    EXPECT_EQ(server.stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, OnlineRace,
+                         testing::Values(Link{"Straight", {}, 0},
+                                         Link{"SlowAndLossy", std::chrono::milliseconds(100), 0.05}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+class OnlineTrouble : public testing::Test {
+protected:
+    /// Both games on the line, the lights out, and the first car rolling.
+    void startRace() {
+        lineUp(first, second);
+        first.player.drive(true);
+        runUntil(
+            {&first, &second}, [] { return false; }, 2);
+    }
+
+    RoomServer server;
+    Racer first{server.address()}, second{server.address()};
+};
+
+TEST_F(OnlineTrouble, AnOpponentWhoLeavesMidRaceGivesTheOtherTheWin) {
+    startRace();
+    second.player.quit();
+    ASSERT_TRUE(awaitNetwork({&first}, [&] { return first.sees("CanvasOppDisconnected"); }));
+    runUntil(
+        {&first}, [] { return false; }, 0.5f);
+    first.player.shot(shotFolder() / "opponent-gone.png");
+    ASSERT_TRUE(runUntil(
+        {&first}, [&] { return first.sees("CanvasFinishMG4"); }, 10));
+    runUntil(
+        {&first}, [] { return false; }, 1);
+    EXPECT_EQ(first.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(first.money(), 500);
+    first.player.shot(shotFolder() / "opponent-left.png");
+}
+
+TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
+    startRace();
+    EXPECT_EQ(server.stop(), 0);
+    for (Racer* racer : {&first, &second}) {
+        ASSERT_TRUE(awaitNetwork({racer}, [&] { return racer->sees("CanvasRoomsLost"); }));
+        EXPECT_EQ(racer->player.find("CanvasRoomsLost/Text").get<Label>()->text,
+                  "The connection to the room server was lost.");
+    }
+    runUntil(
+        {&first}, [] { return false; }, 1);
+    first.player.shot(shotFolder() / "server-lost.png");
+    first.player.tap("CanvasRoomsLost/ButtonBack");
+    EXPECT_TRUE(runUntil(
+        {&first}, [&] { return first.scene().name() == "minigames"; }, 5));
+}
+
+TEST(OnlineCrowd, MoreThanTwentyOnTheServerSendTheRaceOffline) {
+    RoomServer server;
+    std::vector<std::unique_ptr<rooms::Endpoint>> crowd;
+    for (int i = 0; i <= GameManagerOnline::crowd; ++i)
+        crowd.push_back(rooms::Endpoint::connect("127.0.0.1", server.port));
+    const auto greet = [&] {
+        for (const auto& other : crowd)
+            for (auto event = other->poll(); event; event = other->poll())
+                if (event->kind == rooms::Endpoint::Event::Kind::Connected)
+                    other->send(0, rooms::encode(rooms::Hello{.nickname = "Crowd"}), true);
+    };
+    Racer racer(server.address());
+    racer.enter();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] {
+        greet();
+        return !racer.scene().find<GameManagerOnline>()->enabled();
+    }));
+    EXPECT_FALSE(racer.level().online);
+    EXPECT_FALSE(racer.rooms().connected());
+    ASSERT_TRUE(runUntil(
+        {&racer}, [&] { return racer.player.canTap("CanvasStartGarage/1"); }, 5));
+    racer.player.tap("CanvasStartGarage/1");
+    EXPECT_TRUE(runUntil(
+        {&racer}, [&] { return racer.sees("tag:Opponent") && racer.level().canStartNow; }, 10));
+}
+
+}  // namespace
+}  // namespace vesk

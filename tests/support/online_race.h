@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+#include "engine/platform/room_client.h"
+#include "game/common/balance.h"
+#include "game/minigames/online/online_manager.h"
+#include "game/vehicle/controller/car.h"
+#include "playtest/player.h"
+#include "support/game_test.h"
+#include "support/rooms_server.h"
+
+namespace vesk {
+
+/// One player of the online drag race, in a game of its own that talks to the room server at `rooms`.
+class Racer {
+public:
+    explicit Racer(const std::string& rooms, int money = 0, int rp = 0) : player(optionsFor(rooms)) {
+        pay(prefs(), Currency::Money, money);
+        pay(prefs(), Currency::RP, rp);
+    }
+
+    /// Opens the drag race, which goes to the rooms straight away.
+    void enter() { player.load("miniGame6"); }
+
+    Game& game() { return player.game(); }
+    Scene& scene() { return game().scene; }
+    Preferences& prefs() { return game().prefs; }
+    RoomClient& rooms() { return game().shared<RoomClient>(); }
+    GameManager& level() { return *GameManager::of(scene()); }
+    std::size_t cars() { return scene().findAll<KVT_CarControllerV3>().size(); }
+    bool sees(const std::string& query) { return player.sees(query); }
+    int money() { return balance(prefs(), Currency::Money); }
+    int rp() { return balance(prefs(), Currency::RP); }
+
+    Player player;
+
+private:
+    static Options optionsFor(const std::string& rooms) {
+        Options options = TestGame::options();
+        options.rooms = rooms;
+        options.scene = "menu";
+        return options;
+    }
+};
+
+/// build/shots/online, beside the tests' programs in build/bin.
+inline std::filesystem::path shotFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots" / "online";
+}
+
+/// Steps every racer, a frame each in turn, until the condition holds or `seconds` of game time have passed.
+/// Games on a real network wait in real time, so a frame that changes nothing is cheap to spend on it.
+inline bool runUntil(std::initializer_list<Racer*> racers, const std::function<bool()>& condition,
+                     float seconds) {
+    for (int left = roundToInt(seconds / Player::frameSeconds); !condition(); --left) {
+        if (left <= 0) return false;
+        for (Racer* racer : racers) racer->player.step();
+    }
+    return true;
+}
+
+/// Steps every racer until the condition holds, for as long as a network might take: the network's time is
+/// real, and a game's time may run far ahead of it meanwhile.
+inline bool awaitNetwork(std::initializer_list<Racer*> racers, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        for (Racer* racer : racers) racer->player.step();
+    }
+    return true;
+}
+
+/// Both games on the line, and the lights out on both: `first` picks its car, then `second`.
+inline void lineUp(Racer& first, Racer& second) {
+    // The second comes once the first has a room, or each might open one of its own.
+    first.enter();
+    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.player.canTap("CanvasStartGarage/1"); }));
+    first.player.tap("CanvasStartGarage/1");
+    // The game would give up on a rival after 30 to 60 s of its time; the network takes what it takes.
+    first.scene().find<CountDown>()->a = 1e6f;
+    second.enter();
+    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] {
+        return second.player.canTap("CanvasStartGarage/1") && second.cars() == 1;
+    }));
+    second.player.tap("CanvasStartGarage/1");
+    ASSERT_TRUE(awaitNetwork({&first, &second},
+                             [&] { return first.level().canStartNow && second.level().canStartNow; }))
+        << first.level().canStartNow << second.level().canStartNow << " cars " << first.cars()
+        << second.cars() << " lights " << first.sees("CanvasStartSvetoforOnline")
+        << second.sees("CanvasStartSvetoforOnline") << " rooms " << enumName(first.rooms().state())
+        << enumName(second.rooms().state()) << " waiting " << first.sees("CanvasWaitOpp")
+        << second.sees("CanvasWaitOpp") << first.sees("CanvasRoomsLost") << second.sees("CanvasRoomsLost");
+}
+
+/// A race from both games joining to the result screens: `first` drives, `second` stands on the line.
+inline void raceToTheFinish(Racer& first, Racer& second) {
+    lineUp(first, second);
+    first.player.drive(true);
+    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.level().ended && second.level().ended; }));
+    first.player.drive(false);
+    ASSERT_TRUE(runUntil(
+        {&first, &second}, [&] { return first.sees("CanvasFinishMG4") && second.sees("CanvasFinishMG4"); },
+        5));
+    runUntil(
+        {&first, &second}, [] { return false; }, 1);  // the screens come in
+}
+
+}  // namespace vesk
