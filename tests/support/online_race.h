@@ -15,6 +15,9 @@ namespace vesk {
 class Racer {
 public:
     explicit Racer(const std::string& rooms, int money = 0, int rp = 0) : player(optionsFor(rooms)) {
+        // The two games keep time only through the network; an advertisement's pause in one of them is a test of
+        // its own (the services' tests), not of the race.
+        prefs().setInt(pref::noInterstitials, 1);
         pay(prefs(), Currency::Money, money);
         pay(prefs(), Currency::RP, rp);
     }
