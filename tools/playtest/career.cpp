@@ -25,6 +25,22 @@ class CareerPlayer {
 public:
     explicit CareerPlayer(Player& player) : player_(player), shopper_(player) {}
 
+    /// Leaves the save as winning each level before `first` once, with all its stars, would have left it.
+    void winBefore(int first) {
+        Preferences& prefs = game().prefs;
+        for (int level = 1; level < first; ++level) {
+            prefs.setInt(pref::levelOpen(level + 1), 1);
+            if (!game().hasScene(scenes::level(level))) continue;
+            const Data reward = game().resources.file("levels", scenes::level(level))["GameManager"];
+            for (const auto& [currency, key] :
+                 {std::pair{Currency::Money, "MoneyForLevel"}, {Currency::RP, "RPForLevel"}})
+                if (reward[key]) pay(prefs, currency, reward[key].integer());
+            prefs.setInt(scenes::level(level), 1);
+            prefs.setInt(pref::levelStars(level), 3);
+        }
+        shop();
+    }
+
     void chooseNormal() {
         awaitScene(scenes::menu);
         tapAndSettle("ButtonSettings");
@@ -72,14 +88,18 @@ private:
             if (onward && !shopper_.worthAVisit()) return tapInto("ButtonNext", scenes::level(level));
             tapInto("ButtonBack", scenes::levels);
             tapInto("ButtonBack", scenes::menu);
-            tapInto("ButtonGarage", scenes::garage);
-            shopper_.buyWhatItCan();
-            tapInto("ButtonBack", scenes::menu);
+            shop();
         }
         tapInto("ButtonPlay", scenes::levels);
         for (const Ref<Node>& button : player_.findAll("with:LevelEnter"))
             if (button->name() == std::to_string(level)) player_.press(player_.pixelOn(*button), 0);
         awaitScene(scenes::level(level));
+    }
+
+    void shop() {
+        tapInto("ButtonGarage", scenes::garage);
+        shopper_.buyWhatItCan();
+        tapInto("ButtonBack", scenes::menu);
     }
 
     int pickCar() {
@@ -141,11 +161,13 @@ private:
 
 }  // namespace
 
-bool playCareer(Player& player, int first, int last) {
+bool playCareer(Player& player, int first, int last, bool skip) {
     CareerPlayer career(player);
     career.chooseNormal();
+    if (skip) career.winBefore(first);
     int won = 0;
-    for (int level = 1; level <= last && player.game().hasScene(scenes::level(level)); ++level) {
+    for (int level = skip ? first : 1; level <= last && player.game().hasScene(scenes::level(level));
+         ++level) {
         if (!career.play(level, level >= first)) break;
         won += level >= first;
     }
