@@ -1,5 +1,6 @@
 #include "playtest/career.h"
 
+#include "engine/scene/course.h"
 #include "engine/ui/controls.h"
 #include "game/career/level/level_manager.h"
 #include "game/common/balance.h"
@@ -19,6 +20,7 @@ struct Attempt {
     bool won = false;
     float seconds = 0;
     int limit = 0;
+    std::optional<float> rivalBehind;  ///< metres from the line when the race ended
 };
 
 class CareerPlayer {
@@ -133,6 +135,9 @@ private:
         player_.drive(false);
         if (!level) return attempt;
 
+        if (const Ref<Course> course = game().scene.find<Course>(); course && level->race)
+            attempt.rivalBehind =
+                course->finish - course->route->nearest(level->spawnedVehicleOpp->node().position());
         attempt.limit = level->seconds;
         attempt.stars = level->stars();
         player_.wait(2.5f);
@@ -148,10 +153,12 @@ private:
     }
 
     void print(int level, const Attempt& attempt, int tries) {
-        fmt::print("level {}: car {}, {} at try {}, {:.0f} s{}, {} stars, ${}, {} RP\n", level, attempt.car,
+        fmt::print("level {}: car {}, {} at try {}, {:.0f} s{}{}, {} stars, ${}, {} RP\n", level, attempt.car,
                    attempt.won ? "won" : "lost", tries, attempt.seconds,
-                   attempt.limit > 0 ? fmt::format(" of {}", attempt.limit) : "", attempt.stars,
-                   balance(game().prefs, Currency::Money), balance(game().prefs, Currency::RP));
+                   attempt.limit > 0 ? fmt::format(" of {}", attempt.limit) : "",
+                   attempt.rivalBehind ? fmt::format(", rival {:.0f} m behind", *attempt.rivalBehind) : "",
+                   attempt.stars, balance(game().prefs, Currency::Money),
+                   balance(game().prefs, Currency::RP));
         std::fflush(stdout);
     }
 
