@@ -1,5 +1,6 @@
 #include "playtest/career.h"
 
+#include "engine/scene/course.h"
 #include "engine/ui/controls.h"
 #include "game/career/level/level_manager.h"
 #include "game/common/balance.h"
@@ -20,11 +21,28 @@ struct Attempt {
     bool won = false;
     float seconds = 0;
     int limit = 0;
+    std::optional<float> rivalBehind;  ///< metres from the line when the race ended
 };
 
 class CareerPlayer {
 public:
     explicit CareerPlayer(Player& player) : player_(player), shopper_(player) {}
+
+    /// Leaves the save as winning each level before `first` once, with all its stars, would have left it.
+    void winBefore(int first) {
+        Preferences& prefs = game().prefs;
+        for (int level = 1; level < first; ++level) {
+            prefs.setInt(pref::levelOpen(level + 1), 1);
+            if (!game().hasScene(scenes::level(level))) continue;
+            const Data reward = game().resources.file("levels", scenes::level(level))["GameManager"];
+            for (const auto& [currency, key] :
+                 {std::pair{Currency::Money, "MoneyForLevel"}, {Currency::RP, "RPForLevel"}})
+                if (reward[key]) pay(prefs, currency, reward[key].integer());
+            prefs.setInt(scenes::level(level), 1);
+            prefs.setInt(pref::levelStars(level), 3);
+        }
+        shop();
+    }
 
     void chooseNormal() {
         awaitScene(scenes::menu);
@@ -74,14 +92,18 @@ private:
             if (onward && !shopper_.worthAVisit()) return tapInto("ButtonNext", scenes::level(level));
             tapInto("ButtonBack", scenes::levels);
             tapInto("ButtonBack", scenes::menu);
-            tapInto("ButtonGarage", scenes::garage);
-            shopper_.buyWhatItCan();
-            tapInto("ButtonBack", scenes::menu);
+            shop();
         }
         tapInto("ButtonPlay", scenes::levels);
         for (const Ref<Node>& button : player_.findAll("with:LevelEnter"))
             if (button->name() == std::to_string(level)) player_.press(player_.pixelOn(*button), 0);
         awaitScene(scenes::level(level));
+    }
+
+    void shop() {
+        tapInto("ButtonGarage", scenes::garage);
+        shopper_.buyWhatItCan();
+        tapInto("ButtonBack", scenes::menu);
     }
 
     int pickCar() {
@@ -133,6 +155,9 @@ private:
         player_.drive(false);
         if (!level) return attempt;
 
+        if (const Ref<Course> course = game().scene.find<Course>(); course && level->race)
+            attempt.rivalBehind =
+                course->finish - course->route->nearest(level->spawnedVehicleOpp->node().position());
         attempt.limit = level->seconds;
         attempt.stars = level->stars();
         player_.wait(2.5f);
@@ -148,10 +173,12 @@ private:
     }
 
     void print(int level, const Attempt& attempt, int tries) {
-        fmt::print("level {}: car {}, {} at try {}, {:.0f} s{}, {} stars, ${}, {} RP\n", level, attempt.car,
+        fmt::print("level {}: car {}, {} at try {}, {:.0f} s{}{}, {} stars, ${}, {} RP\n", level, attempt.car,
                    attempt.won ? "won" : "lost", tries, attempt.seconds,
-                   attempt.limit > 0 ? fmt::format(" of {}", attempt.limit) : "", attempt.stars,
-                   balance(game().prefs, Currency::Money), balance(game().prefs, Currency::RP));
+                   attempt.limit > 0 ? fmt::format(" of {}", attempt.limit) : "",
+                   attempt.rivalBehind ? fmt::format(", rival {:.0f} m behind", *attempt.rivalBehind) : "",
+                   attempt.stars, balance(game().prefs, Currency::Money),
+                   balance(game().prefs, Currency::RP));
         std::fflush(stdout);
     }
 
@@ -161,11 +188,13 @@ private:
 
 }  // namespace
 
-bool playCareer(Player& player, int first, int last) {
+bool playCareer(Player& player, int first, int last, bool skip) {
     CareerPlayer career(player);
     career.chooseNormal();
+    if (skip) career.winBefore(first);
     int won = 0;
-    for (int level = 1; level <= last && player.game().hasScene(scenes::level(level)); ++level) {
+    for (int level = skip ? first : 1; level <= last && player.game().hasScene(scenes::level(level));
+         ++level) {
         if (!career.play(level, level >= first)) break;
         won += level >= first;
     }

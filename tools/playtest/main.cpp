@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
         ->default_str("1")
         ->check(CLI::Range(1, levelCount))
         ->type_name("[FIRST LAST]");
+    bool skip = false;
+    command.add_flag("--skip", skip, "Begin the career as though each level before FIRST had been won once");
     CLI11_PARSE(command, argc, argv);
 
     try {
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
             if (script != "-" && !file) throw PlayFailure("cannot read " + script);
             playScript(player, script == "-" ? std::cin : file, script, out);
         } else {
-            passed = playCareer(player, levels.front(), levels.size() == 2 ? levels.back() : levelCount);
+            passed =
+                playCareer(player, levels.front(), levels.size() == 2 ? levels.back() : levelCount, skip);
         }
         player.quit();
         return passed ? 0 : 1;

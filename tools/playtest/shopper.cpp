@@ -15,10 +15,10 @@ constexpr std::string_view car = "ButtonBuy", engine = "ButtonPengine", tyres = 
 // clang-format off
 constexpr Wish wishes[]{
     {3, engine}, {3, tyres}, {3, engine},
-    {6, car}, {6, engine}, {6, tyres}, {6, engine}, {6, tyres},
+    {6, car}, {6, engine}, {6, tyres}, {6, engine}, {6, tyres}, {6, engine}, {6, tyres},
     {7, car}, {7, engine}, {7, tyres}, {7, engine}, {7, tyres},
     {8, car}, {8, tyres}, {8, engine}, {8, tyres}, {8, engine}, {8, tyres}, {8, engine},
-    {7, engine}, {7, tyres}, {6, engine}, {6, tyres}, {9, car}};
+    {7, engine}, {7, tyres}, {9, car}};
 // clang-format on
 
 }  // namespace
