@@ -12,6 +12,7 @@
 #include "game/bikes/testscene/camera_control.h"
 #include "game/bikes/testscene/cross_platform_control.h"
 #include "game/bikes/testscene/door_trigger.h"
+#include "game/bikes/testscene/mesh_combiner.h"
 #include "game/bikes/testscene/pad_screens.h"
 #include "game/bikes/testscene/platformer.h"
 
@@ -23,7 +24,7 @@ void registerBikes(Game& game) {
                  InputOutput>();
     registry.add<QuadDriver, DriverPhysics, DriverPoseControl, CrashChecker, VehicleResset>();
     registry.add<CrossPlatformControl, VehicleSwitch, CameraControl, DoorTrigger, PS4Controller,
-                 XboxOneController, CharacterController2D, UserControl2D>();
+                 XboxOneController, CharacterController2D, UserControl2D, MeshCombiner>();
 }
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "game/bikes/testscene/platformer.h"
@@ -132,6 +133,20 @@ TEST_F(Samples, ThePadScreensAnswerAGamepadAndDimWhenItIsPulledOut) {
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_LT(scene.findNamed("Pad")->get<Image>()->color.a, 1) << "dimmed";
     EXPECT_EQ(scene.findNamed("AButton")->get<Image>()->color, (Color{0, 0, 0, 1}));
+}
+
+TEST_F(Samples, TheMeshCombinerDrawsItsChildrenAsOneWhereTheyStood) {
+    Node& bales = spawn("{use: bikes/testscene/bales, position: [10, 0, 5], rotation: [0, 90, 0], scale: 2}");
+    step();
+    const MeshRenderer& merged = *bales.get<MeshRenderer>();
+    ASSERT_TRUE(merged.mesh);
+    EXPECT_EQ(bales.getAllInChildren<MeshRenderer>().size(), 1u);
+    // Five bales of two cylinders, each 1.2 m long and 1.2 m across, in two rows: 4.0 by 2.35 m before
+    // scaling.
+    const Bounds box = merged.bounds();
+    EXPECT_NEAR(box.max.y - box.min.y, 2 * 2.35f, 0.1f);
+    EXPECT_NEAR(box.max.z - box.min.z, 2 * 4.0f, 0.1f);
+    EXPECT_NEAR(box.center().z, 5, 0.1f);
 }
 
 }  // namespace
