@@ -145,12 +145,17 @@ private:
         Attempt attempt{.car = pickCar()};
         const Ref<GameManager> level = GameManager::of(game().scene);
         const auto over = [&] { return !level || level->ended; };
-        player_.wait(0.4f);
-        closePopups();
         player_.drive(true);
-        player_.waitUntil([&] { return over() || level->canStartNow; }, longestLevel);
+        // A rating request may come up as the intro lands; the player answers it whenever it does.
+        const auto answering = [&](const auto& condition) {
+            return [&] {
+                closePopups();
+                return condition();
+            };
+        };
+        player_.waitUntil(answering([&] { return over() || level->canStartNow; }), longestLevel);
         const double start = game().clock.time;
-        player_.waitUntil(over, longestLevel);
+        player_.waitUntil(answering(over), longestLevel);
         attempt.seconds = static_cast<float>(game().clock.time - start);
         player_.drive(false);
         if (!level) return attempt;
