@@ -81,14 +81,16 @@ TEST_F(Seeded, ThePursuerCatchesAPlayerWhoStandsStill) {
     }
 }
 
-TEST_F(Seeded, TheTugRopeHoldsWhileItIsPulledAndWon) {
-    for (int seed = 1; seed <= lastSeed(); ++seed) {
-        const GameManager& level = open("level45", seed);
-        const Rope& rope = *level.spawnedVehicle->node().get<Rope>();
-        EXPECT_TRUE(drive(level, 60, [] {})) << "seed " << seed;
-        EXPECT_TRUE(ends("UIRootEndLevelRaceDRAG")) << "seed " << seed;
-        EXPECT_LT(rope.mostStretch, 0.3f) << "seed " << seed;
-    }
+TEST_F(Seeded, TheTugRopeHoldsWhetherThePlayerPullsOrStands) {
+    for (const auto& [pulls, screen] : {std::pair{true, "UIRootEndLevelRaceDRAG"}, {false, "CanvasLost"}})
+        for (int seed = 1; seed <= lastSeed(); ++seed) {
+            const GameManager& level = open("level45", seed);
+            const Rope& rope = *level.spawnedVehicle->node().get<Rope>();
+            EXPECT_TRUE(pulls ? drive(level, 60, [] {}) : runUntil([&] { return level.ended; }, 60))
+                << "seed " << seed;
+            EXPECT_TRUE(ends(screen)) << "seed " << seed;
+            EXPECT_LT(rope.mostStretch, 0.3f) << "seed " << seed;
+        }
 }
 
 TEST_F(Seeded, TheTrailerFollowsToTheFinishWithoutShaking) {
