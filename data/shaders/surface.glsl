@@ -75,7 +75,7 @@ void main() {
 float soil(inout vec4 albedo) {
     vec4 noise = texture(noiseMap, mudPlace.xy);
     float ragged = (noise.g - 0.5) * 0.6 + (noise.a - 0.5) * 0.9;
-    float below = sqrt(mud.x) * 0.95 - 0.1 - mudPlace.z;
+    float below = sqrt(mud.x) * 0.62 - 0.1 - mudPlace.z;  // the roof and the top of the doors stay mostly bare
     float crept = max(saturate((below + ragged) * 14.0), saturate(below * 1.5 + 0.45) * 0.55) * saturate(mud.x * 30.0);
     float cover = max(crept, saturate((mud.y - 0.6 + ragged * 0.8) * 3.0) * saturate(mud.y * 5.0) * 0.92);
     vec3 dirt = mix(vec3(0.47, 0.37, 0.26), vec3(0.27, 0.19, 0.13), saturate(below + mud.y * 0.5 + noise.b - 0.4));
