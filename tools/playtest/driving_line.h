@@ -18,7 +18,9 @@ public:
 private:
     std::size_t index(float along) const;
     void swerveTo(Vec3 star);
-    void planSpeeds(float cornering);
+    /// Slows for bends, and for the crossings a careful driver takes slowly.
+    void planSpeeds(float cornering, const std::vector<Ref<Node>>& crossings);
+    void easeOver(Vec3 crossing);
 
     Asset<Route> route_;
     std::vector<float> sides_, speeds_;  // for each point of the route
