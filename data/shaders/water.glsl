@@ -18,7 +18,8 @@ void main() {
 #else
 
 void main() {
-    vec2 place = position.xz * 0.045 + uvTransform.zw;
+    // Tiling sizes the ripples and offset lets the water flow.
+    vec2 place = position.xz * 0.045 * uvTransform.xy + uvTransform.zw;
     vec2 ripple = texture(noiseMap, place + eye.w * vec2(0.012, 0.007)).gb +
                   texture(noiseMap, place.yx * 1.7 - eye.w * vec2(0.016, 0.011)).gb - 1.0;
     float depth = mix(4.0, textureLod(groundMap, uv, 0.0).r * 5.0 - 1.0, water.y);
