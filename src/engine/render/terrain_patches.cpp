@@ -3,9 +3,9 @@
 namespace vesk {
 namespace {
 
-constexpr int cells = 16;                 // along a patch's side
+constexpr int cells = 16;                // along a patch's side
 constexpr float errorPerMetre = 0.025f;  // of distance. Light comes from a map, so only outlines suffer
-constexpr float exactWithin = 12;         // metres, where wheels and their tracks must lie true
+constexpr float exactWithin = 12;        // metres, where wheels and their tracks must lie true
 constexpr std::size_t mostMeshes = 320;
 constexpr int trackEdge = 200;  // in the alpha of the tracks
 
@@ -13,6 +13,39 @@ constexpr int trackEdge = 200;  // in the alpha of the tracks
 void hangSkirts(TerrainPatches::Patch& patch, float parentError, float grandparentError) {
     patch.skirt = patch.error + grandparentError + 0.05f;
     for (auto& quarter : patch.quarters) hangSkirts(quarter, patch.error, parentError);
+}
+
+/// Whether `corner` lies below the line through the tops `a` and `b`, so that a triangle from them to it
+/// stays below the ground.
+bool liesBelow(Vec3 corner, Vec3 a, Vec3 b) {
+    const Vec2 along(b.x - a.x, b.z - a.z);
+    const float share = dot(Vec2(corner.x - a.x, corner.z - a.z), along) / dot(along, along);
+    return corner.y < a.y + (b.y - a.y) * share;
+}
+
+/// Hangs a skirt from the rim's vertices, given from left to right as seen from outside, down to a level line
+/// `depth` below the lowest. A bottom corner serves each next stretch of the rim that it lies below, so a
+/// gentle edge takes little more than a triangle a stretch.
+void hangSkirt(Mesh& mesh, std::span<const std::uint32_t> rim, float depth) {
+    float bottom = INFINITY;
+    for (const std::uint32_t top : rim) bottom = std::min(bottom, mesh.vertices[top].position.y);
+    const auto below = [&](std::uint32_t top) {
+        mesh.vertices.emplace_back(Vertex(mesh.vertices[top])).position.y = bottom - depth;
+        return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+    };
+    auto& indices = mesh.parts.back();
+    const auto at = [&](std::uint32_t vertex) { return mesh.vertices[vertex].position; };
+    std::uint32_t corner = below(rim.front());
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        if (!liesBelow(at(corner), at(rim[i]), at(rim[i + 1]))) {
+            const std::uint32_t next = below(rim[i]);
+            indices.insert(indices.end(), {corner, rim[i], next});
+            corner = next;
+        }
+        indices.insert(indices.end(), {rim[i], rim[i + 1], corner});
+    }
+    const std::uint32_t last = below(rim.back());
+    indices.insert(indices.end(), {corner, rim.back(), last});
 }
 
 }  // namespace
@@ -96,20 +129,16 @@ Mesh TerrainPatches::meshOf(const Patch& patch) const {
         }
     }
     // A gap is seen from the lower side, so each skirt faces outwards.
-    const auto hang = [&](std::uint32_t left, std::uint32_t right) {
-        const auto below = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const std::uint32_t top : {left, right})
-            mesh.vertices.emplace_back(Vertex(mesh.vertices[top])).position.y -= patch.skirt;
-        indices.insert(indices.end(), {left, right, below, below, right, below + 1});
+    std::vector<std::uint32_t> rim;
+    const auto side = [&](glm::ivec2 from, glm::ivec2 step, int steps) {
+        rim.clear();
+        for (int i = 0; i <= steps; ++i) rim.push_back(index(from.x + step.x * i, from.y + step.y * i));
+        hangSkirt(mesh, rim, patch.skirt);
     };
-    for (int x = 0; x < count.x; ++x) {
-        hang(index(x, 0), index(x + 1, 0));
-        hang(index(x + 1, count.y), index(x, count.y));
-    }
-    for (int z = 0; z < count.y; ++z) {
-        hang(index(0, z + 1), index(0, z));
-        hang(index(count.x, z), index(count.x, z + 1));
-    }
+    side({0, 0}, {1, 0}, count.x);
+    side({count.x, count.y}, {-1, 0}, count.x);
+    side({0, count.y}, {0, -1}, count.y);
+    side({count.x, 0}, {0, 1}, count.y);
     return mesh;
 }
 
