@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/mixer.h"
+#include "engine/platform/device.h"
 #include "engine/render/flat_renderers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -101,7 +102,7 @@ void RDHLoadLevel::RestartLevel() {
 
 void RDHLoadLevel::LoadURL() {
     playSound();
-    after(loadDelay, [this] { log().info("The address to open: {}", urlName); });
+    after(loadDelay, [this] { game().shared<Device>().openAddress(urlName); });
 }
 
 void RDHPlaySound::onStart() {
