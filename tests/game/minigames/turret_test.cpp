@@ -146,6 +146,12 @@ TEST_F(Turret, Level59IsLostByAMiss) {
     run(8);
     EXPECT_EQ(scene.name(), "level59");
     EXPECT_TRUE(TurretGame::of(scene)->GameOverCanvas->active());
+
+    // Trying again starts the level afresh.
+    Node& again = *scene.findNamed("ButtonRestart");
+    again.get<Button>()->onClick(again);
+    EXPECT_TRUE(runUntil([&] { return !TurretGame::of(scene)->GameOverCanvas->active(); }, 10));
+    EXPECT_EQ(scene.name(), "level59");
 }
 
 }  // namespace
