@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace vesk {
 
@@ -18,6 +20,22 @@ struct Clock {
     std::int64_t frame = 0;
 
     float sinceSceneStart() const { return static_cast<float>(time - sceneStart); }
+};
+
+/// Stands the game's time still while something covers it, such as a card or a prompt, and lets it go again
+/// as it was, unless something else has set it meanwhile.
+class TimeHold {
+public:
+    void hold(Clock& clock) {
+        if (!before_) before_ = std::exchange(clock.timeScale, 0.f);
+    }
+    void release(Clock& clock) {
+        if (const auto before = std::exchange(before_, std::nullopt); before && clock.timeScale == 0)
+            clock.timeScale = *before;
+    }
+
+private:
+    std::optional<float> before_;
 };
 
 }  // namespace vesk

@@ -3,7 +3,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/scene/game.h"
 #include "engine/ui/controls.h"
-#include "game/career/audio/music_player.h"
+#include "game/common/only_one.h"
 
 namespace vesk {
 

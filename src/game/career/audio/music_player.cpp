@@ -2,17 +2,9 @@
 
 #include "engine/scene/game.h"
 #include "game/common/animation_settings.h"
+#include "game/common/only_one.h"
 
 namespace vesk {
-
-bool keepAsOnlyOne(Node& node) {
-    const bool first = node.scene().findTagged(node.tag()) == Ref(node);
-    if (first)
-        node.keepAcrossScenes();
-    else
-        node.destroy();
-    return first;
-}
 
 void UpDownVolume::onCreate() {
     obeyMusicSwitch(source());

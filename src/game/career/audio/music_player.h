@@ -30,7 +30,4 @@ private:
     void onStart() override;
 };
 
-/// Keeps a tagged node through all scenes, unless an older one has that tag: then it goes, and this is false.
-bool keepAsOnlyOne(Node& node);
-
 }  // namespace vesk

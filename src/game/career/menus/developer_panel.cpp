@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/career/level/finish_lines.h"
 #include "game/common/balance.h"
+#include "game/common/only_one.h"
 #include "game/common/scene_change.h"
 
 namespace vesk {
@@ -36,20 +37,11 @@ void completeLevel(Scene& scene, bool withStars) {
     if (const Ref<FinishEnter> finish = scene.find<FinishEnter>()) finish->Hack(withStars ? 3 : 0);
 }
 
-/// Of the panels that carry a `T`, only the first stays.
-template <class T>
-bool keepFirst(T& panel) {
-    for (const auto& other : panel.scene().template findAll<T>())
-        if (other.get() != &panel) return panel.node().root().destroy(), false;
-    panel.node().keepAcrossScenes();
-    return true;
-}
-
 std::string centimetres(float metres) { return fmt::format("{:02d} cm", roundToInt(metres * 100)); }
 
 }  // namespace
 
-void canvas_hack::onEnable() { keepFirst(*this); }
+void canvas_hack::onEnable() { keepAsOnlyOne(node().root()); }
 
 void canvas_hack::opalllev() {
     for (int level = 1; level <= lastStoryLevel; ++level) prefs().setInt(pref::levelOpen(level), 1);
@@ -98,7 +90,7 @@ std::string canvas_hack::GetAndroidAdvertiserId() {
     return {};
 }
 
-void PersistentDevPanel::onStart() { keepFirst(*this); }
+void PersistentDevPanel::onStart() { keepAsOnlyOne(node().root()); }
 
 void PersistentDevPanel::JumpNext() { jumpToNextScene(game()); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/platform/preferences.h"
 #include "engine/scene/component.h"
 #include "game/common/preference_keys.h"
@@ -21,11 +19,11 @@ public:
 private:
     void onStart() override {
         if (prefs().getInt(pref::ratePrompt) == NotAsked) prefs().setInt(pref::ratePrompt, Asked);
-        scaleBefore_ = std::exchange(clock().timeScale, 0.f);
+        time_.hold(clock());
     }
-    void onDestroy() override { clock().timeScale = scaleBefore_; }
+    void onDestroy() override { time_.release(clock()); }
 
-    float scaleBefore_ = 1;
+    TimeHold time_;
 };
 
 }  // namespace vesk

@@ -6,7 +6,7 @@
 namespace vesk {
 
 void AdCard::onStart() {
-    heldTimeScale_ = std::exchange(clock().timeScale, 0.f);
+    time_.hold(clock());
     if (!pages.empty()) {
         const Ref<Node> shown = random().pick(pages);
         for (const Ref<Node>& page : pages) page->setActive(page == shown);
@@ -23,8 +23,7 @@ void AdCard::onUpdate() {
 void AdCard::Close() { end(left_ <= 0); }
 
 void AdCard::end(bool watched) {
-    if (const auto scale = std::exchange(heldTimeScale_, std::nullopt); scale && clock().timeScale == 0)
-        clock().timeScale = *scale;
+    time_.release(clock());
     const auto ad = std::exchange(showing, {}).lock();
     if (!node().doomed()) node().root().destroy();
     if (ad) ad->end(watched);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/platform/ads.h"
 #include "engine/scene/game.h"
@@ -34,7 +33,7 @@ private:
     void end(bool watched);
 
     float left_ = 0;
-    std::optional<float> heldTimeScale_;  // the game's, until the card ends
+    TimeHold time_;  // until the card ends
 };
 
 /// While a card is up, the keys are its own: what its buttons leave reaches nothing beneath it. Pointers stop

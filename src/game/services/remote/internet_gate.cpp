@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/scene/game.h"
+#include "game/common/only_one.h"
 #include "game/common/scene_change.h"
 #include "game/services/scene_loads.h"
 
@@ -12,12 +13,7 @@ constexpr auto noticeTag = "ICT";
 
 }  // namespace
 
-void checkICnew::onCreate() {
-    if (scene().findAllTagged(tag).size() > 1)
-        node().root().destroy();
-    else
-        node().keepAcrossScenes();
-}
+void checkICnew::onCreate() { keepAsOnlyOne(node()); }
 
 void checkICnew::onEnable() {
     SceneLoads::of(game()).connect(*this, [this] { start(check()); });
