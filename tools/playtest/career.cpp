@@ -147,8 +147,8 @@ private:
         const auto over = [&] { return !level || level->ended; };
         player_.drive(true);
         // A rating request may come up as the intro lands; the player answers it whenever it does.
-        const auto answering = [&](const auto& condition) {
-            return [&] {
+        const auto answering = [this](auto condition) {
+            return [this, condition] {
                 closePopups();
                 return condition();
             };

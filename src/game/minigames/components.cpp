@@ -14,7 +14,7 @@ namespace vesk {
 
 void registerMinigames(Game& game) {
     registerLanes(game);
-    registerTurret(game.registry());
+    registerTurret(game);
     registerChase(game);
     registerWheel(game);
     game.registry().add<mg4finish>();

@@ -1,5 +1,6 @@
 #include "game/minigames/turret/components.h"
 
+#include "engine/scene/game.h"
 #include "engine/scene/registry.h"
 #include "game/minigames/turret/camera_rig.h"
 #include "game/minigames/turret/shell.h"
@@ -9,7 +10,8 @@
 
 namespace vesk {
 
-void registerTurret(Registry& registry) {
+void registerTurret(Game& game) {
+    Registry& registry = game.registry();
     registry.add<GameManagerMG2, GameManager59, Shooting, Shooting59, ProjectileMoveScript>();
     registry.add<llokat, StressReceiver, TimerL, TapToPlayG2, playBtnMG2, ButtonSettingsCar59,
                  DestroyParentTrigger>();

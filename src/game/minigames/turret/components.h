@@ -2,8 +2,9 @@
 
 namespace vesk {
 
-class Registry;
+class Game;
 
-void registerTurret(Registry& registry);
+/// Makes the turret's components known to a game.
+void registerTurret(Game& game);
 
 }  // namespace vesk
