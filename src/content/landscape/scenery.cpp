@@ -1,5 +1,7 @@
 #include "content/landscape/scenery.h"
 
+#include <span>
+
 #include "engine/render/terrain_data.h"
 
 namespace vesk {
@@ -70,7 +72,7 @@ Data standNode(const Stand& stand) {
     return Data::map({{"name", stand.name}, {"InstancedRenderer", renderer}});
 }
 
-Data solidsNode(const std::vector<Stand>& stands, const Box2& reachable) {
+Data solidsNode(std::span<const Stand> stands, const Box2& reachable) {
     auto list = std::make_shared<ShapeList>();
     for (const Stand& stand : stands) {
         if (!stand.plant.solid) continue;
@@ -94,15 +96,26 @@ Data wallsNode(const Box2& reachable) {
         {{"name", "Walls"}, {"layer", "IgnoreRaycast"}, {"SceneryCollider", Data::map({{"list", list}})}});
 }
 
+/// The solids of the stands, and a node for each stand that has any placements.
+Data::List standNodes(std::span<const Stand> stands, const Box2& reachable) {
+    Data::List nodes{solidsNode(stands, reachable)};
+    for (const Stand& stand : stands)
+        if (!stand.placements.empty()) nodes.push_back(standNode(stand));
+    return nodes;
+}
+
 }  // namespace
 
-Data::List sceneryNodes(const Land& land, const Grid<Paint>& paint, const std::vector<Stand>& stands) {
+Data::List sceneryNodes(const Land& land, const Grid<Paint>& paint, const std::vector<Stand>& stands,
+                        std::size_t plants) {
     const Box2 reachable = land.area.grown((walledShare - 1) * land.landscape.margin);
-    Data::List plants{solidsNode(stands, reachable)};
-    for (const Stand& stand : stands)
-        if (!stand.placements.empty()) plants.push_back(standNode(stand));
+    const std::span<const Stand> all(stands), grown = all.first(plants);
+    Data::List scenery = standNodes(all.subspan(plants), reachable);
+    scenery.push_back(Data::map({{"use", "course/vegetation"},
+                                 {"name", "Vegetation"},
+                                 {"children", Data::list(standNodes(grown, reachable))}}));
     Data::List nodes{terrainNode(land, paint), wallsNode(reachable),
-                     Data::map({{"name", "Scenery"}, {"children", Data::list(std::move(plants))}})};
+                     Data::map({{"name", "Scenery"}, {"children", Data::list(std::move(scenery))}})};
     if (land.landscape.sky) nodes.push_back(skyNode(land.landscape));
     if (land.landscape.water) nodes.push_back(waterNode(land, *land.landscape.water));
     return nodes;

@@ -84,6 +84,16 @@ TEST_F(Level, TheLevelWaitsWhileTheRatingPromptIsOpen) {
     EXPECT_EQ(game.clock.timeScale, 1);
 }
 
+TEST_F(Level, TheVegetationHidesWhereTheSaveSaysSo) {
+    for (const bool hidden : {false, true}) {
+        game.prefs.setInt(pref::vegetationOff, hidden);
+        const GameManager& level = open("level1");
+        ASSERT_TRUE(level.Nature);
+        EXPECT_EQ(level.Nature->name(), "Vegetation");
+        EXPECT_NE(level.Nature->activeSelf(), hidden);
+    }
+}
+
 TEST(Timer, ShowsThePartsThatItIsAskedFor) {
     Timer timer;
     EXPECT_EQ(timer.FormatSeconds(75.5f), "00:01:15.500");

@@ -1,5 +1,6 @@
 #include "game/career/boot/navigation.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "game/common/preference_keys.h"
 #include "support/game_test.h"
@@ -32,6 +33,21 @@ TEST_F(Navigation, TheMiniGamesStayShutWithoutANetwork) {
     button.get<LoadLevelAssync>()->LoadMiniGame3();
     EXPECT_TRUE(scene.findNamed("CanvasIC(Clone)"));
     EXPECT_FALSE(changingScene(game));
+}
+
+TEST_F(Navigation, AnyKeyLeadsWhereItsComponentSays) {
+    for (const auto& [component, target] :
+         {std::pair{"LoadLevelsInput", "levels"}, {"RestartLevelOnPress", "widgets"}}) {
+        game.loadSceneNow("widgets");
+        spawn(fmt::format("{}: {{}}", component));
+        step();
+        EXPECT_FALSE(changingScene(game)) << component;
+        game.shared<Input>().post(input_event::KeyChange{Key::G, true});
+        step();
+        EXPECT_TRUE(changingScene(game)) << component;
+        EXPECT_EQ(game.prefs.getString(pref::sceneToLoad), target) << component;
+        game.shared<Input>().post(input_event::KeyChange{Key::G, false});
+    }
 }
 
 TEST(SceneNames, OnlyLevelsBelowTheLastHaveANextOne) {

@@ -84,6 +84,11 @@ void buttonAlfaNext::onStart() {
         if (prefs().getInt(pref::levelOpen(level)) > 0)
             button.interactable = level > levelNumber(scene().name());
     setAlphaParent();
+    LateStart(0.2f);
+}
+
+void buttonAlfaNext::LateStart(float waitTime) {
+    after(waitTime, [this] { setAlphaParent(); });
 }
 
 void buttonAlfaNext::setAlphaParent() {

@@ -37,8 +37,9 @@ private:
 class buttonAlfaNext final : public Component {
 public:
     void setAlphaParent();
+    void LateStart(float waitTime);  ///< dims again once the screen's own animations have set their colours
 
-    COMPONENT(buttonAlfaNext, OPERATIONS(setAlphaParent))
+    COMPONENT(buttonAlfaNext, OPERATIONS(setAlphaParent, LateStart))
 
 private:
     void onStart() override;

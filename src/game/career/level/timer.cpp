@@ -87,12 +87,14 @@ void Timer::count() {
     if (loadSceneOn == LoadSceneOn::SpecificTime &&
         (down ? gameTime <= timeToLoadScene : gameTime >= timeToLoadScene))
         loadSceneOrMenu(game(), loadSceneName);
-    if (down ? gameTime <= 0 : gameTime >= finishTime) timeUp();
+    if (down ? gameTime <= 0 : gameTime >= finishTime) timeUp(down);
 }
 
-void Timer::timeUp() {
-    StopTimer();
+void Timer::timeUp(bool down) {
+    // A count down stops before it tells, so that it reads 0; a count up tells at the time it reached.
+    if (down) StopTimer();
     timesUpEvent(node());
+    if (!down) StopTimer();
     for (const Ref<Node>& doomed : destroyOnFinish)
         if (doomed) doomed->destroy();
     if (loadSceneOn == LoadSceneOn::TimesUp) loadSceneOrMenu(game(), loadSceneName);

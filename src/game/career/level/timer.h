@@ -60,7 +60,7 @@ private:
     void onLateUpdate() override;
     Sequence startWithTheCar();
     void count();
-    void timeUp();
+    void timeUp(bool down);
     Sequence timeOver();
     void freezeCars();
 };

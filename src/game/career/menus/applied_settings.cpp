@@ -2,6 +2,7 @@
 
 #include "engine/render/lighting.h"
 #include "engine/scene/game.h"
+#include "game/career/level/level_manager.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/controller/vehicle_settings.h"
 
@@ -27,6 +28,11 @@ void shadowSwitch::SwitchShadow() {
     const bool on = game().shared<KVT_Settings>().shadowsP;
     for (const Ref<Node>& each : shadow) each->setActive(on);
     if (const auto light = node().get<Light>()) light->shadows = on;
+}
+
+void NatureEnable::onEnable() {
+    for (const auto& level : scene().findAll<GameManager>()) level->Nature = node();
+    node().setActive(prefs().getInt(pref::vegetationOff) != 1);
 }
 
 void FrameRateCounter::onUpdate() {

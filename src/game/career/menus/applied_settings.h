@@ -33,6 +33,15 @@ private:
     void onStart() override { SwitchShadow(); }
 };
 
+/// Stands on a level's vegetation: it lets the level's manager know it, and hides it where the save says so.
+class NatureEnable final : public Component {
+public:
+    COMPONENT(NatureEnable)
+
+private:
+    void onEnable() override;
+};
+
 /// Shows the frames per second, in every scene until it is switched off.
 class FrameRateCounter final : public Component {
 public:

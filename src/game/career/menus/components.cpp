@@ -20,6 +20,7 @@ void registerMenus(Registry& registry) {
     registry.add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleDriver, ToggleFPS>();
     registry.add<btnSizeSlider, btnTransparencySlider, accSlider>();
     registry.add<alfaMobileButtons, shadowSwitch, FrameRateCounter>();
+    registry.add<NatureEnable>();
     registry.add<canvas_hack, PersistentDevPanel, enaB, BtnHack, Distance>();
 }
 
