@@ -3,6 +3,7 @@
 #include "game/career/level/result_screen.h"
 #include "game/career/level/timer.h"
 #include "game/common/balance.h"
+#include "game/vehicle/effects/car_look.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -82,6 +83,44 @@ TEST_F(Level, TheLevelWaitsWhileTheRatingPromptIsOpen) {
     prompt.destroy();
     step();
     EXPECT_EQ(game.clock.timeScale, 1);
+}
+
+TEST_F(Level, TheQuadStartsAMetreBackAndItsRivalAMetreOn) {
+    const GameManager& level = open("level45");
+    const Vec3 player = level.SpawnPoint->position(), rival = scene.findTagged("SpawnPointCPU")->position();
+    GameManager::of(scene)->SpawnPcar("9");
+    EXPECT_NEAR(distance(level.spawnedVehicle->node().position(), player - axis::forward), 0, 1e-3f);
+    EXPECT_NEAR(distance(level.spawnedVehicleOpp->node().position(), rival + axis::forward), 0, 1e-3f);
+}
+
+TEST_F(Level, TheTugOfWarRivalGetsItsTorqueAfterASecond) {
+    GameManager& level = open("level45");
+    level.SpawnPcar("1");
+    run(1);
+    const float players = level.spawnedVehicle->engineTorque;
+    run(0.2f);
+    EXPECT_FLOAT_EQ(level.spawnedVehicle->engineTorque, players * 1.5f);
+    EXPECT_FLOAT_EQ(level.spawnedVehicleOpp->engineTorque, 180);
+}
+
+TEST_F(Level, ATrailerMovesTheCameraBackAndUpByHalf) {
+    GameManager& level = open("level7");
+    level.SpawnPcar("1");
+    const CradodyMaterial& look = *level.spawnedVehicle->node().get<CradodyMaterial>();
+    const float distance = look.TPSDistance, height = look.TPSHeight;
+    run(0.2f);
+    EXPECT_FLOAT_EQ(look.TPSDistance, distance * 1.5f);
+    EXPECT_FLOAT_EQ(look.TPSHeight, height * 1.5f);
+}
+
+TEST_F(Level, AChaseWithStartLightsMakesItsClockAfterFiveSeconds) {
+    GameManager& level = open("level8");
+    level.SpawnPcar("1");
+    const auto clocks = [&] { return scene.findAll<Timer>().size(); };
+    run(4.9f);
+    EXPECT_EQ(clocks(), 0u);
+    run(0.2f);
+    EXPECT_EQ(clocks(), 1u);
 }
 
 TEST_F(Level, TheVegetationHidesWhereTheSaveSaysSo) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "game/common/preference_keys.h"
+#include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/test_keys.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/controller/vehicle_settings.h"
@@ -71,7 +72,10 @@ void KVT_CarControllerV3::playCrash(const Collision& collision) {
 
 void KVT_CarControllerV3::updateDamage() {
     if (isPlayers() && testKeyPressed(game(), Key::I)) start(VZR(true));
-    if (isPlayers() && testKeyPressed(game(), Key::O)) throwDriver(node().position() - node().right() * 1.5f);
+    if (isPlayers() && testKeyPressed(game(), Key::O)) {
+        throwDriver(node().position() - node().right() * 1.5f);
+        showGaugesOnly(scene());
+    }
 
     if (exploded || speed >= 5 || rigid->isKinematic || !settings_->autoReset) return;
     if (std::abs(deltaAngle(0, node().eulerAngles().z)) > 60) resetTime += dt();

@@ -35,4 +35,9 @@ void stopLevelTimers(Scene& scene) {
     for (const auto& timer : scene.findAll<LevelClock>()) timer->timerState = LevelClock::State::Disabled;
 }
 
+void showGaugesOnly(Scene& scene) {
+    if (const auto dashboard = scene.find<CarDashboard>())
+        dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
+}
+
 }  // namespace vesk
