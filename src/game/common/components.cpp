@@ -4,12 +4,13 @@
 #include "engine/scene/registry.h"
 #include "game/common/car_identity.h"
 #include "game/common/level_rules.h"
+#include "game/common/music.h"
 #include "game/common/save_notice.h"
 
 namespace vesk {
 
 void registerCommon(Game& game) {
-    game.registry().add<CarIdentity, LevelRules>();
+    game.registry().add<CarIdentity, LevelRules, MusicPlayer>();
     game.shared<SaveNotice>();
 }
 

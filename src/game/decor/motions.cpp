@@ -36,6 +36,8 @@ void ScaleAnim::onUpdate() {
 
 void RandomRotate::onCreate() { setLocalAngle(node(), 1, random().range(170.f, 190.f)); }
 
+void Sm60::ChaseTagged(const std::string& tag) { targetChase = scene().findTagged(tag); }
+
 void Sm60::onUpdate() {
     const Vec3 targetPoint = targetChase ? flat(targetChase->position() - node().position()) : Vec3();
     if (targetPoint != Vec3())

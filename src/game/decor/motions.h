@@ -72,7 +72,10 @@ class Sm60 final : public Component {
 public:
     Ref<Node> targetChase;
 
-    COMPONENT(Sm60, FIELDS(targetChase))
+    /// For a target that the scene makes later, such as the player's car.
+    void ChaseTagged(const std::string& tag);
+
+    COMPONENT(Sm60, FIELDS(targetChase), OPERATIONS(ChaseTagged))
 
 private:
     void onUpdate() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "game/common/music.h"
+#include "game/common/only_one.h"
 #include "game/common/scene_change.h"
 
 namespace vesk::Roadhunt {
@@ -120,14 +121,7 @@ void RDHPlaySound::PlaySound(Asset<AudioClip> clip) {
     source->playOneShot(clip);
 }
 
-void RDHGlobalMusic::onCreate() {
-    for (const Ref<Node>& other : scene().findAllTagged(musicTag))
-        if (other.get() != &node() && !other->doomed()) {
-            node().destroy();
-            return;
-        }
-    node().keepAcrossScenes();
-}
+void RDHGlobalMusic::onCreate() { keepAsOnlyOne(node(), musicTag); }
 
 void RDHSelectButton::onEnable() {
     if (selectedButton) game().shared<Interface>().focusOn(*selectedButton);

@@ -1,6 +1,7 @@
 #include "game/services/ads/ad_network_wrapper.h"
 
 #include "engine/scene/game.h"
+#include "game/common/only_one.h"
 #include "game/services/ads/ad_card.h"
 #include "game/services/consent/privacy.h"
 #include "game/services/outside.h"
@@ -44,13 +45,8 @@ std::function<void(Args...)> YandexAdsManager::handler(void (YandexAdsManager::*
 }
 
 void YandexAdsManager::onCreate() {
-    Ref<YandexAdsManager>& instance = SingleInstance<YandexAdsManager>::of(game());
-    if (instance && instance.get() != this) {
-        destroy();
-        return;
-    }
-    instance = *this;
-    node().keepAcrossScenes();
+    // A later wrapper removes only itself; the front end beside it decides about the node.
+    if (!keepAsOnlyOne(SingleInstance<YandexAdsManager>::of(game()), *this)) return destroy();
     AdNetwork& network = adNetwork(game());
     interstitialLoader = network.loader(AdFormat::Interstitial);
     rewardedLoader = network.loader(AdFormat::Rewarded);

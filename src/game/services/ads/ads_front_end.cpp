@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/scene/game.h"
+#include "game/common/only_one.h"
 #include "game/common/rewards.h"
 #include "game/services/ads/ad_network_wrapper.h"
 #include "game/services/remote/remote_text.h"
@@ -30,13 +31,7 @@ Signal<std::string>& GoogleMobileAdsController::OnDebugLog(Game& game) {
 }
 
 void GoogleMobileAdsController::onCreate() {
-    Ref<GoogleMobileAdsController>& surviving = SingleInstance<GoogleMobileAdsController>::of(game());
-    if (surviving && surviving.get() != this) {
-        node().root().destroy();
-        return;
-    }
-    surviving = *this;
-    node().keepAcrossScenes();
+    if (!keepAsOnlyOne(SingleInstance<GoogleMobileAdsController>::of(game()), *this)) node().root().destroy();
 }
 
 void GoogleMobileAdsController::onStart() {

@@ -17,13 +17,19 @@ constexpr int sinkingDrag = 20;
 }  // namespace
 
 void DeepWater::onTriggerEnter(Collider& other) {
+    if (const Ref<RigidBody> car = takeCar(other)) {
+        splash(other, *car);
+        start(drown(car));
+    }
+}
+
+Ref<RigidBody> DeepWater::takeCar(const Collider& other) {
     const auto car = other.node().root().get<RigidBody>();
     const auto trigger = node().get<Collider>();
-    if (!car || car->node().tag() != "Player" || !trigger->enabled()) return;
+    if (!car || car->node().tag() != "Player" || !trigger->enabled()) return {};
     trigger->setEnabled(false);
     if (const auto rules = scene().find<LevelRules>()) endsLevel_ = rules->claimEnding();
-    splash(other, *car);
-    start(drown(car));
+    return car;
 }
 
 Node& DeepWater::waterBody() const {
@@ -97,6 +103,12 @@ Sequence waterEnterLev31::drown(Ref<RigidBody> car) {
     co_await interstitial;
     co_await seconds(0.5f);
     scene().instantiate("CanvasTriggerRoadOFF");
+}
+
+// Water cut into the land is felt but not seen going in: no splash and no sound.
+void waterEnterTerrain::onTriggerEnter(Collider& other) {
+    log().info("1");
+    if (const Ref<RigidBody> car = takeCar(other)) start(drown(car));
 }
 
 Sequence waterEnterTerrain::drown(Ref<RigidBody> car) {

@@ -18,6 +18,7 @@ public:
 
 protected:
     virtual Sequence drown(Ref<RigidBody> car) = 0;
+    Ref<RigidBody> takeCar(const Collider& entering);  ///< the player's car, the first time only
     Node& waterBody() const;
     bool levelUnfinished() const;
     Sequence showInterstitial();
@@ -52,6 +53,8 @@ private:
 /// The level starts again at once, with no show.
 class waterEnterTerrain final : public DeepWater {
 public:
+    void onTriggerEnter(Collider& other) override;
+
     DERIVED_COMPONENT(waterEnterTerrain, DeepWater)
 
 private:
