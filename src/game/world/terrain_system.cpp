@@ -15,12 +15,13 @@ using namespace Serialization;
 constexpr const char* cacheFolder = "world";  // within the user's cache folder
 constexpr double zoneMargin = 0.05;           // of a tile's side: a zone covers the middle of its tile only
 
-TerrainSystem::Layer defaultLayer(const char* name, std::array<float, 12> bands, Color color) {
+TerrainSystem::Layer defaultLayer(const char* name, const char* shader, std::array<float, 12> bands,
+                                  Color color) {
     const auto& [ha, hb, hc, hd, dha, dhb, dhc, dhd, hmin, hmax, dhmin, dhmax] = bands;
     return {name,
             {ha, hb, hc, hd, dha, dhb, dhc, dhd, hmin, hmax, dhmin, dhmax, 0.05f, 0},
             color,
-            ShaderDef(fmt::format("texture-{}.frag", name))};
+            ShaderDef(shader)};
 }
 
 }  // namespace
@@ -77,16 +78,20 @@ void TerrainSystem::InitWorld(bool vulkan) {
 }
 
 void TerrainSystem::SetupDefaultLayers() {
-    layers.push_back(defaultLayer("rocks", {-1, 0, 1, 2, -1, 0, 1, 2, 0, 1, 0, 1}, {0.3f, 0.3f, 0.3f, 1}));
-    layers.push_back(
-        defaultLayer("sand", {-1, 0, 0.4f, 0.45f, -1, 0, 0.4f, 0.6f, 0, 1, 0, 1}, {0.75f, 0.7f, 0.6f, 1}));
-    layers.push_back(defaultLayer("soil",
+    layers.push_back(defaultLayer("rocks", "texture-rock.frag", {-1, 0, 1, 2, -1, 0, 1, 2, 0, 1, 0, 1},
+                                  {0.3f, 0.3f, 0.3f, 1}));
+    layers.push_back(defaultLayer("sand", "texture-sand.frag",
+                                  {-1, 0, 0.4f, 0.45f, -1, 0, 0.4f, 0.6f, 0, 1, 0, 1},
+                                  {0.75f, 0.7f, 0.6f, 1}));
+    layers.push_back(defaultLayer("soil", "texture-soil.frag",
                                   {0.33f, 0.4f, 0.6f, 0.75f, -1, 0, 0.45f, 0.65f, 0, 0.85f, 0.25f, 0.85f},
                                   {0.13f, 0.09f, 0.06f, 1}));
-    layers.push_back(defaultLayer("grass", {0.33f, 0.4f, 0.6f, 0.7f, -1, 0, 0.4f, 0.6f, 0, 1, 0.25f, 0.6f},
+    layers.push_back(defaultLayer("grass", "texture-grass.frag",
+                                  {0.33f, 0.4f, 0.6f, 0.7f, -1, 0, 0.4f, 0.6f, 0, 1, 0.25f, 0.6f},
                                   {0.2f, 0.6f, 0.3f, 1}));
-    layers.push_back(
-        defaultLayer("snow", {0.65f, 0.8f, 1, 2, -1, 0, 0.5f, 0.7f, 0, 1, 0, 1}, {0.95f, 0.95f, 0.96f, 1}));
+    layers.push_back(defaultLayer("snow", "texture-snow.frag",
+                                  {0.65f, 0.8f, 1, 2, -1, 0, 0.5f, 0.7f, 0, 1, 0, 1},
+                                  {0.95f, 0.95f, 0.96f, 1}));
 }
 
 void TerrainSystem::Regenerate() {

@@ -4,6 +4,7 @@
 #include "game/minigames/turret/turret_game.h"
 #include "game/minigames/turret/turret_gun.h"
 #include "game/minigames/turret/turret_screens.h"
+#include "game/vehicle/effects/car_shade.h"
 #include "playtest/gunner.h"
 #include "support/game_test.h"
 
@@ -76,6 +77,7 @@ TEST_F(Turret, TheValleyRefillsItselfWithTheSevenModelsInTurn) {
     ASSERT_TRUE(runUntil([&] { return manager.allCarsInScene == manager.maxCars; }, 12));
     run(3);
     EXPECT_EQ(scene.findAll<KVT_CarControllerV3>().size(), std::size_t(manager.maxCars));
+    EXPECT_TRUE(scene.findAll<CarShade>().empty());  // a second after each came
     manager.carsint = 6;
     manager.carGone();
     EXPECT_EQ(manager.carsint, 0);

@@ -27,6 +27,10 @@ protected:
 
 TEST_F(Tiles, RegenerateMakesTheFirstTileWithItsLayers) {
     system.SetupDefaultLayers();
+    std::vector<std::string> shaders;
+    for (const TerrainSystem::Layer& layer : system.layers) shaders.push_back(layer.shader.fragmentPath);
+    EXPECT_THAT(shaders, ElementsAre("texture-rock.frag", "texture-sand.frag", "texture-soil.frag",
+                                     "texture-grass.frag", "texture-snow.frag"));
     system.Regenerate();
     EXPECT_TRUE(system.generating());
     ASSERT_TRUE(runUntil([&] { return !system.generating(); }, 5));

@@ -14,6 +14,7 @@
 #include "game/vehicle/controller/ground_materials.h"
 #include "game/vehicle/controller/spawn.h"
 #include "game/vehicle/effects/car_look.h"
+#include "game/vehicle/effects/car_shade.h"
 
 namespace vesk {
 namespace {
@@ -100,9 +101,10 @@ void TurretGame::Spawn() {
         driver.wideRayLength = driver.tightRayLength = 9;
         driver.sideRayLength = 2;
     });
-    // Their shadows cost more than they show from up here.
+    // Their shadows and shades cost more than they show from up here.
     after(1, [spawned = Ref<Node>(car.node())] {
         if (!spawned) return;
+        if (const Ref<CarShade> shade = spawned->getInChildren<CarShade>()) shade->node().destroy();
         for (const Ref<MeshRenderer>& part : spawned->getAllInChildren<MeshRenderer>())
             part->castShadows = false;
     });

@@ -21,6 +21,13 @@ void rotationIcons::onLateUpdate() {
     if (rectWheel) node().setLocalEulerAngles({0, 0, -rectWheel->localEulerAngles().z});
 }
 
+void PlaySoundShield::DisableSparkle() {
+    constexpr float shimmer = 1.5f;  // seconds
+    after(shimmer, [this] {
+        if (Sparkle) Sparkle->setActive(false);
+    });
+}
+
 void updateTextOnly::onStart() {
     const Ref<WheelManager> wheel = scene().find<WheelManager>();
     if (const Ref<Label> label = node().get<Label>(); wheel && label)

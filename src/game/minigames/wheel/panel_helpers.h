@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/action.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/decor/shakes.h"
@@ -63,6 +64,28 @@ public:
 
 private:
     void onStart() override;
+};
+
+/// Lets a shield's shimmer fade a moment after the shield has gone up.
+class PlaySoundShield final : public Component {
+public:
+    Ref<Node> Sparkle;
+
+    void DisableSparkle();
+
+    COMPONENT(PlaySoundShield, FIELDS(Sparkle), OPERATIONS(DisableSparkle))
+};
+
+/// Passes an animation's events on to calls that the data binds, on any node.
+class SendEvent final : public Component {
+public:
+    Action Event1, Event2, Event3;
+
+    void InvokeEvent1() { Event1(node()); }
+    void InvokeEvent2() { Event2(node()); }
+    void InvokeEvent3() { Event3(node()); }
+
+    COMPONENT(SendEvent, FIELDS(Event1, Event2, Event3), OPERATIONS(InvokeEvent1, InvokeEvent2, InvokeEvent3))
 };
 
 }  // namespace vesk
