@@ -123,10 +123,8 @@ void RDHGameController::steer() {
         !pointers.empty() && !pointers.front().ended;  // a finger lifted in this frame steers no more
     if (held && !pointerOnInterface(game()))
         playerDirection = pointers.front().position.x > game().shared<Screen>().size.x / 2.f ? 1.f : -1.f;
-    else if (!held && input.held(Key::Left))
-        playerDirection = -1;
-    else if (!held && input.held(Key::Right))
-        playerDirection = 1;
+    else if (const float push = input.rawAxis("MenuX"); !held && std::abs(push) > 0.5f)
+        playerDirection = push > 0 ? 1.f : -1.f;  // the arrows, A and D, the pad's cross or its stick
     else
         playerDirection = 0;
     if (steeringWheel) steeringWheel->set(playerDirection);
