@@ -238,9 +238,16 @@ void RDHGameController::MainMenu() {
 void RDHGameController::RewardUser() { rewardUser(game()); }
 
 void TapToPlayG3::onUpdate() {
+    const Input& input = game().shared<Input>();
     const bool shopOpen = GM && GM->shopMenu && GM->shopMenu->node().active();
-    if (taped || shopOpen || !game().shared<Input>().anyPressed() || pointerOnInterface(game())) return;
-    taped = true;
+    // The arrows walk the focus to the buttons below the title, so they start nothing.
+    const bool walking = input.rawAxis("MenuX") != 0 || input.rawAxis("MenuY") != 0;
+    if (shopOpen || walking || !input.anyPressed() || pointerOnInterface(game())) return;
+    Tap();
+}
+
+void TapToPlayG3::Tap() {
+    if (std::exchange(taped, true)) return;
     GM->StartGame();
 }
 

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float blastForce = 200000, blastTorque = 190000;  // for one step
 
-void showGaugesOnly(Scene& scene) {
-    if (const auto dashboard = scene.find<CarDashboard>())
-        dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
-}
-
 void scorch(const CradodyMaterial& look) {
     Material& paint = *look.materialCarpaint;
     paint.color = lerp(paint.color, Color{0, 0, 0, 1}, 0.7f);
