@@ -192,4 +192,15 @@ void Player::key(std::string_view name, float seconds) {
     step();
 }
 
+void Player::stick(std::string_view name, float value, std::optional<float> seconds) {
+    const auto axis = namedInAnyCase<PadAxis>(name);
+    if (!axis) throw PlayFailure(fmt::format("there is no stick '{}'", name));
+    Input& input = game_->shared<Input>();
+    input.post(input_event::PadMove{*axis, value});
+    if (!seconds) return;
+    wait(std::max(*seconds, frameSeconds));
+    input.post(input_event::PadMove{*axis, 0});
+    step();
+}
+
 }  // namespace vesk

@@ -43,6 +43,9 @@ public:
     /// A key's name, or a gamepad button's after "pad", in any case: "space", "padA".
     void setKey(std::string_view name, bool down);
     void key(std::string_view name, float seconds = 0);
+    /// Pushes a gamepad's stick or trigger ("leftx", "righttrigger") to a value from -1 to 1; with seconds,
+    /// for that long and then back to rest.
+    void stick(std::string_view name, float value, std::optional<float> seconds);
 
     void drive(bool on);  ///< leaves the arrow keys to the test driver
     void aim(bool on);    ///< leaves the pointer to the test gunner, on a turret

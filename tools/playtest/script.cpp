@@ -63,6 +63,12 @@ struct Command {
         player.key(name, line.nextIsNumber() ? line.number() : 0);
     }
 
+    void stick() {
+        const std::string name = line.word();
+        const float value = line.number();
+        player.stick(name, value, line.nextIsNumber() ? std::optional(line.number()) : std::nullopt);
+    }
+
     void pref() {
         const std::string name = line.word();
         player.game().prefs.set(name, line.literal());
@@ -107,7 +113,7 @@ struct Command {
             {"set", &Command::set},         {"place", &Command::place},     {"network", &Command::network},
             {"restart", &Command::restart}, {"print", &Command::print},     {"tree", &Command::tree},
             {"shot", &Command::shot},       {"drive", &Command::drive},     {"aim", &Command::aim},
-            {"clock", &Command::clock}};
+            {"clock", &Command::clock},     {"stick", &Command::stick}};
         const auto command = commands.find(line.word());
         if (command == commands.end()) throw PlayFailure("unknown command");
         (this->*command->second)();

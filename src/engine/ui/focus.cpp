@@ -87,7 +87,8 @@ void Interface::routeKeys() {
         repeatIn_ = INFINITY;  // a key held for driving must not run through the next screen
         return;
     }
-    const bool wasShown = std::exchange(focusShown_, true);
+    // On a screen just opened the first key only shows where the focus is, unless the screen names its first.
+    const bool wasShown = std::exchange(focusShown_, true) && current == focus_;
     focusOn(*current);
     if (submit && (wasShown || current->first)) {
         input_.consume("Submit");

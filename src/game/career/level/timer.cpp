@@ -130,6 +130,7 @@ Sequence Timer::timeOver() {
     fadeMusic(game());
     co_await seconds(0.5f);
     if (!isCarChase) {
+        showGaugesOnly(scene());  // the card's buttons are the way on, and it stands where the wheel may
         scene().instantiate("CanvasTimeOFF");
         co_return;
     }

@@ -123,10 +123,8 @@ void RDHGameController::steer() {
         !pointers.empty() && !pointers.front().ended;  // a finger lifted in this frame steers no more
     if (held && !pointerOnInterface(game()))
         playerDirection = pointers.front().position.x > game().shared<Screen>().size.x / 2.f ? 1.f : -1.f;
-    else if (!held && input.held(Key::Left))
-        playerDirection = -1;
-    else if (!held && input.held(Key::Right))
-        playerDirection = 1;
+    else if (const float push = input.rawAxis("MenuX"); !held && std::abs(push) > 0.5f)
+        playerDirection = push > 0 ? 1.f : -1.f;  // the arrows, A and D, the pad's cross or its stick
     else
         playerDirection = 0;
     if (steeringWheel) steeringWheel->set(playerDirection);
@@ -240,9 +238,16 @@ void RDHGameController::MainMenu() {
 void RDHGameController::RewardUser() { rewardUser(game()); }
 
 void TapToPlayG3::onUpdate() {
+    const Input& input = game().shared<Input>();
     const bool shopOpen = GM && GM->shopMenu && GM->shopMenu->node().active();
-    if (taped || shopOpen || !game().shared<Input>().anyPressed() || pointerOnInterface(game())) return;
-    taped = true;
+    // The arrows walk the focus to the buttons below the title, so they start nothing.
+    const bool walking = input.rawAxis("MenuX") != 0 || input.rawAxis("MenuY") != 0;
+    if (shopOpen || walking || !input.anyPressed() || pointerOnInterface(game())) return;
+    Tap();
+}
+
+void TapToPlayG3::Tap() {
+    if (std::exchange(taped, true)) return;
     GM->StartGame();
 }
 

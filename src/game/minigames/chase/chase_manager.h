@@ -105,7 +105,9 @@ public:
     Ref<RDHGameController> GM;
     bool taped = false;
 
-    COMPONENT(TapToPlayG3, FIELDS(GM, taped))
+    void Tap();  ///< starts the chase, once
+
+    COMPONENT(TapToPlayG3, FIELDS(GM, taped), OPERATIONS(Tap))
 
 private:
     void onUpdate() override;

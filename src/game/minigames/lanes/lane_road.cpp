@@ -110,10 +110,11 @@ void GameController::readInput() {
         }
     }
     if (pointers.empty()) pressed = false;
-    if (input.pressed(Key::Left))
-        LeftButton();
-    else if (input.pressed(Key::Right))
-        RightButton();
+    // One lane a push, whether by the arrows, A and D, the pad's cross or its stick.
+    const float push = input.rawAxis("MenuX");
+    const int side = std::abs(push) > 0.5f ? (push > 0 ? 1 : -1) : 0;
+    if (std::exchange(heldSide_, side) == side || side == 0) return;
+    side > 0 ? RightButton() : LeftButton();
 }
 
 void GameController::showGauges() {

@@ -70,6 +70,7 @@ private:
 
     float startTime_ = 0;  // game seconds since the scene began, at the start
     bool started_ = false;
+    int heldSide_ = 0;  // the way that the keys, the pad's cross or its stick are pushed
     Ref<RunningSequence> spawner_;
 };
 

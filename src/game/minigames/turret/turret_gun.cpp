@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_renderers.h"
+#include "engine/render/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout.h"
 #include "game/minigames/turret/camera_rig.h"
@@ -25,6 +26,7 @@ constexpr float shellSpeed = 80;                       // m/s along the jump
 constexpr float shotJolt = 0.4f;
 constexpr float recoilLength = 0.5f, recoilTime = 0.5f;  // m, seconds each way
 constexpr float iconShrink = 0.8f;                       // seconds
+constexpr float padAimSpeed = 0.5f;                      // screen heights a second, at the stick's full push
 
 std::string twoDigits(int number) { return fmt::format("{:02}", number); }
 
@@ -45,15 +47,41 @@ TurretGame& TurretGun::manager() const { return *node().get<TurretGame>(); }
 void TurretGun::onUpdate() {
     const Input& input = game().shared<Input>();
     const Ref<Camera> camera = cameraT->get<Camera>();
-    const std::optional<Vec2> pointer = pointerAt(input);
+    const std::optional<Vec2> byPad = padAim();
+    const std::optional<Vec2> pointer = byPad ? byPad : pointerAt(input);
     std::optional<RaycastHit> hit;
     if (pointer) {
         const ViewRay ray = camera->screenToRay(*pointer);
         hit = game().shared<Physics>().raycast(ray.origin, ray.direction, aimReach, {.layers = layerMask});
     }
+    showSight(byPad, hit ? std::optional(hit->point) : std::nullopt);
     const Ref<Node> target = cameraT->get<llokat>()->target;
     if (hit && target && !fireStarted) aim(target->position());
-    if (mayFire()) fire(hit ? hit->point : Vec3());
+    if (byPad ? padFires() && hit && loaded() : mayFire()) fire(hit ? hit->point : Vec3());
+}
+
+// The left stick moves the aim over the screen as a finger would, from its middle.
+std::optional<Vec2> TurretGun::padAim() {
+    const Input& input = game().shared<Input>();
+    if (input.lastSource() != Input::Source::Gamepad) return padAim_ = std::nullopt;
+    const Vec2 screen = game().shared<Screen>().size;
+    const Vec2 push{input.axis(PadAxis::LeftX), input.axis(PadAxis::LeftY)};
+    padAim_ =
+        glm::clamp(padAim_.value_or(screen / 2.f) + push * padAimSpeed * screen.y * dt(), Vec2(0), screen);
+    return padAim_;
+}
+
+// A or a pull of the right trigger.
+bool TurretGun::padFires() {
+    const Input& input = game().shared<Input>();
+    const bool pulled = input.axis(PadAxis::RightTrigger) > 0.5f;
+    return (!std::exchange(triggerHeld_, pulled) && pulled) || input.pressed(PadButton::A);
+}
+
+void TurretGun::showSight(const std::optional<Vec2>& aim, const std::optional<Vec3>& ground) {
+    if (!padSight) return;
+    padSight->setActive(aim && ground);
+    if (ground) padSight->setPosition(*ground);
 }
 
 bool TurretGun::mayFire() const {
@@ -63,8 +91,11 @@ bool TurretGun::mayFire() const {
     if (fresh == pointers.end() ||
         std::ranges::count_if(pointers, [](const Pointer& p) { return !p.ended; }) > 1)
         return false;
-    return !game().shared<Interface>().covers(fresh->position) && clock().sinceSceneStart() >= timeToFire &&
-           bulllets > 0 && clock().timeScale > 0.3f;
+    return !game().shared<Interface>().covers(fresh->position) && loaded();
+}
+
+bool TurretGun::loaded() const {
+    return clock().sinceSceneStart() >= timeToFire && bulllets > 0 && clock().timeScale > 0.3f;
 }
 
 void TurretGun::aim(Vec3 point) {

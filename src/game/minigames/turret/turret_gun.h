@@ -28,6 +28,7 @@ public:
     float jump = 0;            ///< m: the last shell's arc
     int carsDestroyed = 0;
     float speedRotate = 5;  ///< the share of the way that the turret turns in a second
+    Ref<Node> padSight;     ///< marks the ground where a gamepad aims
 
     static Ref<TurretGun> of(const Scene& scene) { return scene.findTagged<TurretGun>("GameManager"); }
 
@@ -37,7 +38,8 @@ public:
 
     COMPONENT(TurretGun,
               FIELDS(mainTurret, pushka, projectile, firePoint, timeToFire, zvukVistrela, vzriv, vzrivCar,
-                     cameraT, ScoreText, bulllets, layerMask, fireStarted, jump, carsDestroyed, speedRotate),
+                     cameraT, ScoreText, bulllets, layerMask, fireStarted, jump, carsDestroyed, speedRotate,
+                     padSight),
               OPERATIONS(PlayVzrivCar, PlayVzriv))
 
 protected:
@@ -47,10 +49,17 @@ protected:
 
 private:
     void onUpdate() override;
+    std::optional<Vec2> padAim();  ///< pixels, while the gamepad is in use
+    bool padFires();
+    void showSight(const std::optional<Vec2>& aim, const std::optional<Vec3>& ground);
     bool mayFire() const;
+    bool loaded() const;
     void aim(Vec3 point);
     void fire(Vec3 point);
     float arcHeight(float flight, const Node& shell) const;
+
+    std::optional<Vec2> padAim_;
+    bool triggerHeld_ = false;
 };
 
 /// The mini-game's turret: a row of shell icons, and a score.

@@ -9,6 +9,11 @@ void removeControls(Scene& scene) {
     for (const Ref<Node>& controls : scene.findAllTagged("UIUPR")) controls->destroy();
 }
 
+void showGaugesOnly(Scene& scene) {
+    if (const auto dashboard = scene.find<CarDashboard>())
+        dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
+}
+
 void killPlayerEngine(Game& game) {
     if (const auto car = KVT_SceneManager::Instance(game).activePlayerVehicle) car->KillEngine();
 }

@@ -6,6 +6,8 @@
 namespace vesk {
 
 void removeControls(Scene& scene);
+/// Leaves the dashboard its gauges and top buttons, without the pedals and steering.
+void showGaugesOnly(Scene& scene);
 void killPlayerEngine(Game& game);
 /// Stands on the player's brakes until the controls are next read: call it from `onLateUpdate`.
 void holdPlayerCar(Game& game);
