@@ -32,4 +32,12 @@ private:
     std::uint64_t state_;
 };
 
+/// Generators for what only looks random, such as effects and backdrops: each draws apart from the game's
+/// own, so that a look never changes the course of a run, and each is the same in every run.
+struct LookSeeds {
+    std::uint64_t next = 1;
+
+    Random nextRandom() { return Random(Random(next++).bits()); }
+};
+
 }  // namespace vesk

@@ -11,7 +11,7 @@ constexpr float fastestNode = 150;  // m/s; anything faster has been put somewhe
 
 Asset<Material> ParticleSystem::defaultMaterial() const { return resources().get<Material>("engine/puff"); }
 
-void ParticleSystem::onCreate() { random_ = Random(Random(game().shared<Seeds>().next++).bits()); }
+void ParticleSystem::onCreate() { random_ = game().shared<LookSeeds>().nextRandom(); }
 
 void ParticleSystem::onEnable() {
     Renderer::onEnable();

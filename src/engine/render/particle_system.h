@@ -64,10 +64,6 @@ private:
         Vec3 origin, velocity;
         Color color;
     };
-    struct Seeds {
-        std::uint64_t next = 1;
-    };
-
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

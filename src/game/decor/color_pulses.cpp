@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
-#include "engine/platform/device.h"
 
 namespace vesk {
 namespace {
@@ -17,10 +16,7 @@ void doBlendColShop::onStart() { tweenField(*image1, image1->color, color2, toAn
 
 void doBlendCol::onStart() {
     doBlendColShop::onStart();
-    // The way it faces is drawn apart from the game's own draws, which a mere look must not shift.
-    const auto now = game().shared<Device>().now().time_since_epoch();
-    Random look(
-        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    Random look = game().shared<LookSeeds>().nextRandom();
     Node& view = camera1->node();
     view.setEulerAngles({view.eulerAngles().x, static_cast<float>(look.range(0, 180)), 0});
     tweenField(*camera1, camera1->fieldOfView, 10.5f, toAndFro(3.4f, Ease::InOutBack));

@@ -94,6 +94,7 @@ Texture Painter::take(const Portrait& portrait) {
 void Painter::prepareFrame() {
     const Screen& screen = game_.shared<Screen>();
     statistics_ = {};
+    handedOver_ = 0;
     quality_ = levels_[std::clamp(screen.quality, 0, Screen::qualityLevels - 1)];
     uploads_.beginFrame(quality_);
     if (!frame_ || frame_->size != screen.size || frame_->samples != quality_.samples)
@@ -137,6 +138,17 @@ void Painter::count(std::size_t triangles) {
     statistics_.triangles += static_cast<int>(triangles);
 }
 
+// Without a GPU the driver's threads shade a picture only once it is handed over, while this thread waits at
+// the end of the frame. Handed over in parts, the first parts are shaded while the later ones are still being
+// sent. Parts smaller than this cost more in hand-overs than they gain, and fewer leave less to overlap.
+constexpr int trianglesHandedOver = 12000;
+
+void Painter::handOver(bool now) {
+    if (!now && statistics_.triangles - handedOver_ < trianglesHandedOver) return;
+    glFlush();
+    handedOver_ = statistics_.triangles;
+}
+
 void Painter::paintCamera(const Camera& camera, const Target& target) {
     const View view(camera, quality_);
     glEnable(GL_DEPTH_TEST);
@@ -158,8 +170,10 @@ void Painter::paintCamera(const Camera& camera, const Target& target) {
     const auto paintAll = [&](bool seeThrough) {
         for (const DrawItem& item : list.items) {
             const bool showsItself = camera.target && item.material->texture == camera.target;
-            if (item.material->seeThrough() == seeThrough && !showsItself)
+            if (item.material->seeThrough() == seeThrough && !showsItself) {
                 paintItem(item, lightingOf(item, view), view.mirrored);
+                handOver();
+            }
         }
     };
     paintAll(false);
@@ -182,6 +196,7 @@ void Painter::paintShadows(const View& view, LayerMask layers) {
     share(block);
     const DrawList list = gather(game_, *view.sunViewer, layers);
     for (const DrawItem& item : list.items) paintItem(item, DepthOnly, false);
+    handOver(true);
 }
 
 void Painter::paintSky() {

@@ -25,6 +25,7 @@ private:
     void paintOverlay();
     void share(const ViewBlock& block);
     void count(std::size_t triangles);
+    void handOver(bool now = false);
 
     // In painter_items.cpp.
     unsigned lightingOf(const DrawItem& item, const View& view) const;
@@ -43,6 +44,7 @@ private:
     Buffer viewBlock_, copies_, overlayVertices_;
     VertexArray overlayLayout_, noLayout_;
     DrawStatistics statistics_;
+    int handedOver_ = 0;  ///< the frame's triangles that the rasterizer already has
 };
 
 }  // namespace vesk::gl

@@ -40,9 +40,4 @@ void stopLevelTimers(Scene& scene) {
     for (const auto& timer : scene.findAll<LevelClock>()) timer->timerState = LevelClock::State::Disabled;
 }
 
-void showGaugesOnly(Scene& scene) {
-    if (const auto dashboard = scene.find<CarDashboard>())
-        dashboard->displayType = CarDashboard::DisplayType::tachoOnly;
-}
-
 }  // namespace vesk

@@ -16,7 +16,5 @@ void circleCamera(Scene& scene);
 /// Stops every car dead where it is.
 void freezeCars(Scene& scene);
 void stopLevelTimers(Scene& scene);
-/// Leaves only the gauges of the dashboard: the car is no longer driven.
-void showGaugesOnly(Scene& scene);
 
 }  // namespace vesk
