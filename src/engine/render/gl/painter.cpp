@@ -124,6 +124,7 @@ void Painter::paint() {
     paintOverlay();
     frame_->copyToWindow();
     statistics_.assetsHeld = uploads_.count();
+    statistics_.objects = countObjects();
     if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL error {:#x}", error));
 }
 
@@ -135,6 +136,15 @@ void Painter::share(const ViewBlock& block) {
 void Painter::count(std::size_t triangles) {
     ++statistics_.drawCalls;
     statistics_.triangles += static_cast<int>(triangles);
+}
+
+GlObjects Painter::countObjects() const {
+    // The three buffers and two layouts that the painter keeps for itself.
+    GlObjects objects{.buffers = 3, .vertexArrays = 2, .programs = programs_.count()};
+    uploads_.count(objects);
+    if (frame_) Target::count(objects);
+    if (shadowMap_) ShadowMap::count(objects);
+    return objects;
 }
 
 void Painter::paintCamera(const Camera& camera, const Target& target) {

@@ -25,6 +25,7 @@ private:
     void paintOverlay();
     void share(const ViewBlock& block);
     void count(std::size_t triangles);
+    GlObjects countObjects() const;
 
     // In painter_items.cpp.
     unsigned lightingOf(const DrawItem& item, const View& view) const;
