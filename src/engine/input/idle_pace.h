@@ -12,7 +12,7 @@ class IdlePace final : public Component {
 public:
     float after = 8;       ///< seconds without input
     int frameRate = 20;    ///< frames a second from then on
-    float awayAfter = 60;  ///< seconds without input
+    float awayAfter = 30;  ///< seconds without input
     int awayFrameRate = 10;
 
     COMPONENT(IdlePace, FIELDS(after, frameRate, awayAfter, awayFrameRate))

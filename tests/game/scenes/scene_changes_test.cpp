@@ -24,6 +24,9 @@ const std::vector<std::string> tour = {
 /// Goes to the scene behind the loading canvas, as a tap would, and stays a second, drawing the last frame.
 void visit(Player& player, const std::string& scene) {
     Game& game = player.game();
+    // The same random picks each time: a variant seen for the first time keeps its meshes with its data, as
+    // every asset is kept, and is no leak.
+    game.random = Random(1);
     ASSERT_TRUE(changeScene(game, scene));
     ASSERT_TRUE(player.waitUntil([&] { return game.scene.name() == scene && !changingScene(game); }, 30))
         << "no " << scene;
