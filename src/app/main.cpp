@@ -48,10 +48,22 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     command.allow_config_extras(CLI::config_extras_mode::error);
     addSharedOptions(command, options);
+    int frames = 0;
+    command
+        .add_option("--frames", frames,
+                    "Quit after this many frames, to check that the game runs: fails if it logged an error")
+        ->type_name("N");
     CLI11_PARSE(command, argc, argv);
 
     try {
-        WindowLoop(*assembleGame(options)).run();
+        const auto game = assembleGame(options);
+        WindowLoop loop(*game);
+        if (frames == 0) {
+            loop.run();
+            return 0;
+        }
+        for (int frame = 0; frame < frames; ++frame) loop.frame();
+        return game->log.takeErrors().empty() ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << "vesk: " << failure.what() << '\n';
         return 1;

@@ -40,6 +40,15 @@ void Mixer::record() {
 
 Samples Mixer::takeRecording() { return speakers_ ? speakers_->takeRecording() : Samples(); }
 
+SoundObjects Mixer::objects() const {
+    SoundObjects objects{.sources = static_cast<int>(sources_.size())};
+    if (speakers_) {
+        objects.voices = speakers_->voices();
+        objects.clips = speakers_->clips();
+    }
+    return objects;
+}
+
 void Mixer::present() {
     if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         speakers_ = opening_.get();

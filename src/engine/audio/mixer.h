@@ -11,6 +11,12 @@ class AudioSource;
 class Speakers;
 struct Voice;
 
+/// What the mix holds: the sources in the scene, and the OpenAL sources and buffers of the speakers.
+struct SoundObjects {
+    int sources = 0, voices = 0, clips = 0;
+    bool operator==(const SoundObjects&) const = default;
+};
+
 /// Keeps every source's time, and hands what can be heard to the speakers, if there are any.
 class Mixer final : public System {
 public:
@@ -23,6 +29,7 @@ public:
     /// From now on the mix is kept, in step with the frames, in place of being played. For tests and tools.
     void record();
     Samples takeRecording();  ///< in stereo, since the last call
+    SoundObjects objects() const;
 
 private:
     friend class AudioListener;

@@ -67,6 +67,7 @@ void Speakers::play(std::vector<Voice> voices, float seconds) {
         if (state == AL_INITIAL) alSourcePlay(channel->source);
     }
     fadeOutUnwanted(seconds);
+    releaseGoneClips();
     alcProcessContext(&context_);
     if (recorder_) render(seconds);
 }
@@ -78,7 +79,8 @@ Speakers::Channel* Speakers::channelFor(const Voice& voice) {
 
     Channel& channel = channels_[voice.id];
     alGenSources(1, &channel.source);
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(bufferOf(voice.clip)));
+    channel.buffer = bufferOf(voice.clip);
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(channel.buffer));
     alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(channel.source, AL_ROLLOFF_FACTOR, 0);
     alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
@@ -111,6 +113,17 @@ void Speakers::fadeOutUnwanted(float seconds) {
         }
         ++each;
     }
+}
+
+void Speakers::releaseGoneClips() {
+    std::erase_if(buffers_, [&](const auto& entry) {
+        const auto& [clip, buffer] = entry;
+        const bool heard =
+            std::ranges::any_of(channels_, [&](const auto& each) { return each.second.buffer == buffer; });
+        if (!clip.expired() || heard) return false;
+        alDeleteBuffers(1, &buffer);
+        return true;
+    });
 }
 
 void Speakers::render(float seconds) {

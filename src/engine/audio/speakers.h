@@ -31,10 +31,12 @@ public:
     /// Makes these the voices of the next `seconds`. Any others fade out.
     void play(std::vector<Voice> voices, float seconds);
     Samples takeRecording() { return std::exchange(recording_, {.channels = 2}); }
+    int voices() const { return static_cast<int>(channels_.size()); }
+    int clips() const { return static_cast<int>(buffers_.size()); }
 
 private:
     struct Channel {
-        unsigned source = 0;
+        unsigned source = 0, buffer = 0;
         float gain = 0;
         bool wanted = false;
     };
@@ -42,13 +44,15 @@ private:
     Channel* channelFor(const Voice& voice);
     unsigned bufferOf(const Asset<AudioClip>& clip);
     void fadeOutUnwanted(float seconds);
+    void releaseGoneClips();
     void render(float seconds);
 
     ALCdevice& device_;
     ALCcontext& context_;
     const bool recorder_;
     std::map<std::uint64_t, Channel> channels_;
-    std::map<Asset<AudioClip>, unsigned> buffers_;
+    // By the clip's owner, so that a clip that is gone is never taken for a new one at the same address.
+    std::map<std::weak_ptr<AudioClip>, unsigned, std::owner_less<>> buffers_;
     Samples recording_{.channels = 2};
     double framesOwed_ = 0;
 };

@@ -65,7 +65,7 @@ struct Display::Window {
 
     /// Games that run side by side take turns.
     void makeCurrent() { SDL_GL_MakeCurrent(handle.get(), context.get()); }
-    bool has(Uint32 flag) const { return SDL_GetWindowFlags(handle.get()) & flag; }
+    bool has(Uint32 flags) const { return SDL_GetWindowFlags(handle.get()) & flags; }
 };
 
 Display::Display(Game& game) : game_(game) {}
@@ -89,7 +89,12 @@ void Display::setVsync(bool on) {
     SDL_GL_SetSwapInterval(on);
 }
 
-bool Display::minimised() const { return window_ && window_->has(SDL_WINDOW_MINIMIZED); }
+bool Display::unseen() const {
+    if (!window_ || game_.options.simulated) return false;
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_->handle.get(), &pixels.x, &pixels.y);
+    return window_->has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN) || pixels.x <= 0 || pixels.y <= 0;
+}
 
 DrawStatistics Display::statistics() const {
     return window_ ? window_->painter.statistics() : DrawStatistics{};

@@ -125,6 +125,7 @@ void Painter::paint() {
     paintOverlay();
     frame_->copyToWindow();
     statistics_.assetsHeld = uploads_.count();
+    statistics_.objects = countObjects();
     if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL error {:#x}", error));
 }
 
@@ -147,6 +148,15 @@ void Painter::handOver(bool now) {
     if (!now && statistics_.triangles - handedOver_ < trianglesHandedOver) return;
     glFlush();
     handedOver_ = statistics_.triangles;
+}
+
+GlObjects Painter::countObjects() const {
+    // The three buffers and two layouts that the painter keeps for itself.
+    GlObjects objects{.buffers = 3, .vertexArrays = 2, .programs = programs_.count()};
+    uploads_.count(objects);
+    if (frame_) Target::count(objects);
+    if (shadowMap_) ShadowMap::count(objects);
+    return objects;
 }
 
 void Painter::paintCamera(const Camera& camera, const Target& target) {

@@ -26,6 +26,7 @@ private:
     void share(const ViewBlock& block);
     void count(std::size_t triangles);
     void handOver(bool now = false);
+    GlObjects countObjects() const;
 
     // In painter_items.cpp.
     unsigned lightingOf(const DrawItem& item, const View& view) const;

@@ -27,6 +27,17 @@ Target::Target(glm::ivec2 pixels, int sampleCount) : size(pixels), samples(sampl
         throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
 }
 
+void Target::count(GlObjects& objects) {
+    objects.textures += 1;
+    objects.renderbuffers += 2;
+    objects.framebuffers += 2;
+}
+
+void ShadowMap::count(GlObjects& objects) {
+    objects.textures += 1;
+    objects.framebuffers += 1;
+}
+
 void Target::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, samples ? sampled_ : plain_); }
 
 void Target::blit(GLuint from, GLuint to) const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/display.h"
 #include "engine/render/gl/handle.h"
-#include "engine/render/texture.h"
 
 namespace vesk::gl {
 
@@ -19,6 +19,7 @@ public:
     void resolve() const;
     void copyToWindow() const;
     Texture read() const;
+    static void count(GlObjects& objects);  ///< adds what one target holds
 
 private:
     void blit(GLuint from, GLuint to) const;
@@ -35,6 +36,8 @@ struct ShadowMap {
     const int size;
     Image image;
     Framebuffer buffer;
+
+    static void count(GlObjects& objects);
 };
 
 /// For the bound texture.

@@ -23,6 +23,14 @@ void Uploads::beginFrame(const Quality& quality) {
     std::erase_if(textures_, orphaned);
 }
 
+void Uploads::count(GlObjects& objects) const {
+    objects.vertexArrays += static_cast<int>(meshes_.size());
+    objects.buffers += 2 * static_cast<int>(meshes_.size());
+    objects.textures += static_cast<int>(textures_.size());
+    for (const auto& [identity, copy] : textures_)
+        if (copy.target) Target::count(objects);
+}
+
 void Uploads::bind(const Mesh& mesh) {
     MeshCopy& copy = meshes_[mesh.revision.identity()];
     const GLenum use = copy.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -50,10 +58,12 @@ void Uploads::bind(const Texture& texture, Unit unit) {
 }
 
 void Uploads::upload(const Texture& texture) const {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size().x, texture.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size().x, texture.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels.data());
     const bool fine = quality_.anisotropy > 1;
     const GLenum mipmapped = fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    setSampling(texture.mipmaps ? mipmapped : GL_LINEAR, texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    setSampling(texture.mipmaps ? mipmapped : GL_LINEAR,
+                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (!texture.mipmaps) return;
     glGenerateMipmap(GL_TEXTURE_2D);
     if (fine) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
@@ -62,7 +72,8 @@ void Uploads::upload(const Texture& texture) const {
 const Target& Uploads::targetOf(const Texture& texture) {
     TextureCopy& copy = textures_[texture.revision.identity()];
     refresh(copy, texture.revision);
-    if (!copy.target || copy.target->samples != quality_.samples) copy.target.emplace(texture.size(), quality_.samples);
+    if (!copy.target || copy.target->samples != quality_.samples)
+        copy.target.emplace(texture.size(), quality_.samples);
     return *copy.target;
 }
 

@@ -18,6 +18,7 @@ public:
 
     void beginFrame(const Quality& quality);
     int count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
+    void count(GlObjects& objects) const;  ///< adds those of the copies
 
 private:
     struct Copy {
