@@ -1,6 +1,7 @@
 // The ground: painted colours, a track with ruts or textured layers, a grain, and light from the ground map.
 uniform mat4 model;
 uniform vec4 uvTransform;  // x: how often the layers repeat in a metre
+uniform float morph;       // how far the patch has turned into its parent's shape, the colour's red above it
 uniform sampler2D detailMap0, detailMap1, detailMap2, detailMap3;
 
 varying vec3 position;
@@ -18,7 +19,7 @@ vec2 uvIn(sampler2D map) {
 }
 
 void main() {
-    position = inPosition + model[3].xyz;
+    position = inPosition + model[3].xyz + vec3(0.0, inColor.r * morph, 0.0);
     uv = vec4(uvIn(colorMap), uvIn(groundMap));
     gl_Position = worldToClip * vec4(position, 1.0);
 #ifdef SHADOWS

@@ -30,7 +30,7 @@ TEST(TerrainPatches, SkirtsHangBelowTheRimAndFaceOutwards) {
     ASSERT_GT(chosen.size(), 10u);
 
     std::set<int> strides;
-    for (const TerrainPatches::Patch* patch : chosen) {
+    for (const auto [patch, morph] : chosen) {
         strides.insert(patch->stride);
         const Mesh& mesh = *patch->mesh;
         const Vec3 middle = patch->bounds.center();
@@ -58,6 +58,65 @@ TEST(TerrainPatches, SkirtsHangBelowTheRimAndFaceOutwards) {
         EXPECT_LT(skirtTriangles, 4 * 16 * 2);
     }
     EXPECT_GT(strides.size(), 1u) << "the view should take patches of several levels";
+}
+
+/// The height that the chosen patches show at a place, each turned `morphed` of the way it is into its
+/// parent's shape.
+float shownHeight(const std::vector<TerrainPatches::Chosen>& chosen, Vec2 place, float morphed) {
+    for (const auto [patch, morph] : chosen) {
+        const Bounds& box = patch->bounds;
+        if (place.x < box.min.x || place.x > box.max.x || place.y < box.min.z || place.y > box.max.z)
+            continue;
+        const Mesh& mesh = *patch->mesh;
+        const auto& indices = mesh.parts.front();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const Vertex* corner[3] = {&mesh.vertices[indices[i]], &mesh.vertices[indices[i + 1]],
+                                       &mesh.vertices[indices[i + 2]]};
+            const auto flat = [&](int k) { return Vec2(corner[k]->position.x, corner[k]->position.z); };
+            const Vec2 a = flat(0), b = flat(1), c = flat(2);
+            const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+            if (std::abs(area) < 1e-6f) continue;  // a skirt's flap stands upright
+            const float u = ((b.x - place.x) * (c.y - place.y) - (c.x - place.x) * (b.y - place.y)) / area,
+                        v = ((c.x - place.x) * (a.y - place.y) - (a.x - place.x) * (c.y - place.y)) / area;
+            if (u < -1e-4f || v < -1e-4f || u + v > 1 + 1e-4f) continue;
+            const auto y = [&](int k) {
+                return corner[k]->position.y + corner[k]->color.r * morph * morphed;
+            };
+            return u * y(0) + v * y(1) + (1 - u - v) * y(2);
+        }
+    }
+    return NAN;
+}
+
+/// Driving along, the ground far ahead changes its detail without a jump: a patch has turned into its
+/// parent's shape by the time the parent takes over, and quarters come in with their parent's shape.
+TEST(TerrainPatches, DetailChangesWithoutAJump) {
+    const Asset<TerrainData> data = hills();
+    TerrainPatches patches(data);
+    std::vector<Vec2> places;
+    for (float x = 20; x < 240; x += 13.3f)
+        for (float z = 40; z < 250; z += 12.1f) places.emplace_back(x, z);
+    const auto biggestJump = [&](float morphed) {
+        std::vector<float> before;
+        float biggest = 0;
+        for (float along = 0; along < 160; along += 1) {
+            const Vec3 eye(128, 14, along);
+            const Mat4 camera = glm::perspective(glm::radians(80.f), 16 / 9.f, 0.3f, 2000.f) *
+                                glm::lookAt(eye, eye + Vec3(0, -0.3f, 1), axis::up);
+            const auto chosen =
+                patches.choose(DrawList(Viewer{.worldToClip = camera, .position = eye}), Vec3(0));
+            std::vector<float> now;
+            for (const Vec2& place : places) now.push_back(shownHeight(chosen, place, morphed));
+            for (std::size_t i = 0; i < now.size() && !before.empty(); ++i)
+                if (!std::isnan(now[i]) && !std::isnan(before[i]))
+                    biggest = std::max(biggest, std::abs(now[i] - before[i]));
+            before = now;
+        }
+        return biggest;
+    };
+    const float unmorphed = biggestJump(0);
+    EXPECT_GT(unmorphed, 0.2f) << "the walk should pass changes of detail";
+    EXPECT_LT(biggestJump(1), unmorphed / 5);
 }
 
 }  // namespace

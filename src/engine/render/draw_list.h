@@ -32,6 +32,7 @@ struct DrawItem {
     const Texture* groundMap = nullptr;
     std::span<const Asset<Texture>> detailMaps;  ///< a terrain's tracks, or the four maps of its layers
     bool isTerrain = false;
+    float morph = 0;  ///< how far a terrain's patch has turned into its coarser parent's shape
     std::size_t part = 0;
     const Material* material = nullptr;
 };

@@ -40,12 +40,13 @@ void Terrain::submit(DrawList& list) {
     if (!patches.empty() && (!groundMap_ || angleBetween(shadedFor_, list.viewer.toSun) > sunDrift))
         groundMap_ = makeGroundMap(*data, shadedFor_ = list.viewer.toSun);
 
-    for (const TerrainPatches::Patch* patch : patches) {
+    for (const auto [patch, morph] : patches) {
         DrawItem item{.mesh = patch->mesh.get(),
                       .matrix = poseMatrix(origin),
                       .bounds = {patch->bounds.min + origin, patch->bounds.max + origin},
                       .groundMap = groundMap_.get(),
                       .isTerrain = true,
+                      .morph = morph,
                       .material = &look_};
         if (patch->tracked)
             item.detailMaps = {&data->tracks, 1};

@@ -3,14 +3,15 @@
 namespace vesk {
 namespace {
 
-constexpr int cells = 16;                // along a patch's side
-constexpr float errorPerMetre = 0.025f;  // of distance. Light comes from a map, so only outlines suffer
-constexpr float exactWithin = 12;        // metres, where wheels and their tracks must lie true
+constexpr int cells = 16;               // along a patch's side
+constexpr float errorPerMetre = 0.05f;  // of distance. Light comes from a map, so only outlines suffer
+constexpr float exactWithin = 12;       // metres, where wheels and their tracks must lie true
 constexpr std::size_t mostMeshes = 320;
 constexpr int trackEdge = 200;  // in the alpha of the tracks
 
 /// Deep enough to meet a neighbour that is two levels coarser.
 void hangSkirts(TerrainPatches::Patch& patch, float parentError, float grandparentError) {
+    patch.parentError = parentError;
     patch.skirt = patch.error + grandparentError + 0.05f;
     for (auto& quarter : patch.quarters) hangSkirts(quarter, patch.error, parentError);
 }
@@ -55,6 +56,7 @@ TerrainPatches::TerrainPatches(Asset<TerrainData> land) : data(std::move(land)) 
     while (stride * cells < std::max(data->points.x, data->points.y) - 1) stride *= 2;
     root_ = measure({0, 0}, stride);
     hangSkirts(root_, root_.error, root_.error);
+    root_.parentError = 0;
 }
 
 glm::ivec2 TerrainPatches::pointOf(const Patch& patch, glm::ivec2 vertex) const {
@@ -111,6 +113,19 @@ bool TerrainPatches::hasTrack(const Patch& patch) const {
     return false;
 }
 
+/// Where the vertex would lie on its parent's coarser triangles: between its neighbours on the parent's
+/// edges, or, in a parent's cell, on its diagonal.
+float TerrainPatches::coarseHeight(glm::ivec2 vertex, glm::ivec2 point, int stride) const {
+    const glm::ivec2 odd = vertex % 2;
+    if (odd == glm::ivec2(0)) return data->height(point.x, point.y);
+    const glm::ivec2 step = odd.x && odd.y ? glm::ivec2(stride, -stride) : odd * stride;
+    const auto at = [&](glm::ivec2 p) {
+        p = clamp(p, glm::ivec2(0), data->points - 1);
+        return data->height(p.x, p.y);
+    };
+    return (at(point + step) + at(point - step)) / 2;
+}
+
 Mesh TerrainPatches::meshOf(const Patch& patch) const {
     const glm::ivec2 reach = pointOf(patch, glm::ivec2(cells)) - patch.first;
     const glm::ivec2 count = (reach + patch.stride - 1) / patch.stride;
@@ -121,8 +136,11 @@ Mesh TerrainPatches::meshOf(const Patch& patch) const {
         for (int x = 0; x <= count.x; ++x) {
             const glm::ivec2 point = pointOf(patch, {x, z});
             const Vec2 share = Vec2(point) / Vec2(data->points - 1), place = share * data->size;
+            const float height = data->height(point.x, point.y);
+            // The terrain's shader reads the way to the parent's shape from the colour's red.
+            const Color toParent{coarseHeight({x, z}, point, patch.stride) - height, 0, 0, 1};
             mesh.vertices.push_back(
-                {{place.x, data->height(point.x, point.y), place.y}, data->normal(point.x, point.y), share});
+                {{place.x, height, place.y}, data->normal(point.x, point.y), share, toParent});
             if (x < count.x && z < count.y)
                 indices.insert(indices.end(), {index(x, z), index(x, z + 1), index(x + 1, z), index(x + 1, z),
                                                index(x, z + 1), index(x + 1, z + 1)});
@@ -142,8 +160,20 @@ Mesh TerrainPatches::meshOf(const Patch& patch) const {
     return mesh;
 }
 
-void TerrainPatches::descend(Patch& patch, const DrawList& list, Vec3 origin,
-                             std::vector<const Patch*>& chosen) {
+namespace {
+
+/// A patch turns into its parent's shape as it nears the distance where the parent takes its place, and its
+/// quarters come in with its shape, so that none shows a jump when they change over.
+float morphAt(const TerrainPatches::Patch& patch, float away) {
+    const float own = patch.error / errorPerMetre + exactWithin,
+                parents = patch.parentError / errorPerMetre + exactWithin;
+    if (parents - own < 0.01f) return 0;
+    return std::clamp((away - own) / (parents - own), 0.f, 1.f);
+}
+
+}  // namespace
+
+void TerrainPatches::descend(Patch& patch, const DrawList& list, Vec3 origin, std::vector<Chosen>& chosen) {
     const Bounds box{patch.bounds.min + origin, patch.bounds.max + origin};
     if (!list.sees(box)) return;
     const float away = box.distanceTo(list.viewer.position) / list.viewer.detail;
@@ -156,7 +186,7 @@ void TerrainPatches::descend(Patch& patch, const DrawList& list, Vec3 origin,
         meshed_.push_back(&patch);
     }
     patch.lastSeen = looks_;
-    chosen.push_back(&patch);
+    chosen.push_back({&patch, morphAt(patch, away)});
 }
 
 void TerrainPatches::forgetOldest() {
@@ -167,10 +197,10 @@ void TerrainPatches::forgetOldest() {
     }
 }
 
-std::vector<const TerrainPatches::Patch*> TerrainPatches::choose(const DrawList& list, Vec3 origin) {
+std::vector<TerrainPatches::Chosen> TerrainPatches::choose(const DrawList& list, Vec3 origin) {
     ++looks_;
     if (meshed_.size() > mostMeshes) forgetOldest();
-    std::vector<const Patch*> chosen;
+    std::vector<Chosen> chosen;
     descend(root_, list, origin, chosen);
     return chosen;
 }

@@ -13,8 +13,9 @@ public:
         glm::ivec2 first;  ///< its corner among the heights
         int stride = 1;    ///< heights from one vertex to the next
         Bounds bounds;
-        float error = 0;  ///< the most metres by which it misses the true ground
-        float skirt = 0;  ///< metres
+        float error = 0;        ///< the most metres by which it misses the true ground
+        float skirt = 0;        ///< metres
+        float parentError = 0;  ///< the coarser patch's, that it turns into before it gives way
         bool tracked = false;
         std::vector<Patch> quarters;
         std::unique_ptr<Mesh> mesh;  ///< made when first seen
@@ -25,16 +26,22 @@ public:
 
     const Asset<TerrainData> data;
 
+    struct Chosen {
+        const Patch* patch;
+        float morph;  ///< how far it has turned into its parent's shape, from 0 to 1
+    };
+
     /// The patches that a viewer sees of a terrain at `origin`. They last until the next call.
-    std::vector<const Patch*> choose(const DrawList& list, Vec3 origin);
+    std::vector<Chosen> choose(const DrawList& list, Vec3 origin);
 
 private:
     Patch measure(glm::ivec2 first, int stride) const;
     float errorAgainstQuarters(const Patch& patch) const;
     bool hasTrack(const Patch& patch) const;
     glm::ivec2 pointOf(const Patch& patch, glm::ivec2 vertex) const;
+    float coarseHeight(glm::ivec2 vertex, glm::ivec2 point, int stride) const;
     Mesh meshOf(const Patch& patch) const;
-    void descend(Patch& patch, const DrawList& list, Vec3 origin, std::vector<const Patch*>& chosen);
+    void descend(Patch& patch, const DrawList& list, Vec3 origin, std::vector<Chosen>& chosen);
     void forgetOldest();
 
     Patch root_;

@@ -71,6 +71,7 @@ void Painter::applyMaterial(Program& program, const DrawItem& item) {
     const Bounds& box = item.mesh->keptBounds();
     program.set("color", material.color.rgba());
     program.set("uvTransform", Vec4(material.tiling, material.offset));
+    if (item.isTerrain) program.set("morph", item.morph);
     program.set("emission", Vec4(material.emission.rgb(), material.blend == Blend::Additive));
     program.set("finish", Vec4(paint && material.gloss == 0 ? 0.85f : material.gloss, material.metal,
                                !material.seeThrough(), material.get("sway", 0.15f)));
