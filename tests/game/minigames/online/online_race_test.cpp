@@ -106,6 +106,17 @@ TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
         {&first}, [&] { return first.scene().name() == "minigames"; }, 5));
 }
 
+TEST(OnlineRooms, AServerThatIsNotThereIsToldWithinSeconds) {
+    Racer racer("127.0.0.1:" + std::to_string(freePort()));
+    racer.enter();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.sees("CanvasConnecting"); }));
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.sees("CanvasRoomsLost"); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_EQ(racer.player.find("CanvasRoomsLost/Text").get<Label>()->text,
+              fmt::format("The room server {} cannot be reached.", racer.rooms().address));
+}
+
 TEST(OnlineCrowd, MoreThanTwentyOnTheServerSendTheRaceOffline) {
     RoomServer server;
     std::vector<std::unique_ptr<rooms::Endpoint>> crowd;
