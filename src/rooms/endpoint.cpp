@@ -14,6 +14,8 @@ constexpr std::size_t channels = 2;
 // ms: a silent peer counts as lost after at least five and at most ten seconds. A game that loads a scene,
 // or a phone on a poor line, may say nothing for a few.
 constexpr enet_uint32 timeoutLimit = 32, timeoutLeast = 5000, timeoutMost = 10000;
+// ms: a server that is there answers a connect within a round trip; these leave room for a few lost tries.
+constexpr enet_uint32 connectLeast = 2000, connectMost = 3000;
 
 }  // namespace
 
@@ -57,7 +59,8 @@ std::unique_ptr<Endpoint> Endpoint::connect(const std::string& hostName, std::ui
         throw std::runtime_error("there is no host '" + hostName + "'");
     ENetPeer* server = enet_host_connect(host->host, &address, channels, protocolVersion);
     if (!server) throw std::runtime_error("the network could not be started");
-    enet_peer_timeout(server, timeoutLimit, timeoutLeast, timeoutMost);
+    enet_peer_timeout(server, timeoutLimit, connectLeast,
+                      connectMost);  // the longer wait comes once connected
     return std::unique_ptr<Endpoint>(new Endpoint(std::move(host)));
 }
 

@@ -15,8 +15,8 @@ namespace vesk {
 class Racer {
 public:
     explicit Racer(const std::string& rooms, int money = 0, int rp = 0) : player(optionsFor(rooms)) {
-        // The two games keep time only through the network; an advertisement's pause in one of them is a test of
-        // its own (the services' tests), not of the race.
+        // The two games keep time only through the network; an advertisement's pause in one of them is a test
+        // of its own (the services' tests), not of the race.
         prefs().setInt(pref::noInterstitials, 1);
         pay(prefs(), Currency::Money, money);
         pay(prefs(), Currency::RP, rp);
@@ -74,11 +74,12 @@ inline bool awaitNetwork(std::initializer_list<Racer*> racers, const std::functi
 }
 
 /// Both games on the line, and the lights out on both: `first` picks its car, then `second`.
-inline void lineUp(Racer& first, Racer& second) {
+inline void lineUp(Racer& first, Racer& second, const std::string& firstCar = "1") {
+    const std::string firstPick = "CanvasStartGarage/" + firstCar;
     // The second comes once the first has a room, or each might open one of its own.
     first.enter();
-    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.player.canTap("CanvasStartGarage/1"); }));
-    first.player.tap("CanvasStartGarage/1");
+    ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.player.canTap(firstPick); }));
+    first.player.tap(firstPick);
     // The game would give up on a rival after 30 to 60 s of its time; the network takes what it takes.
     first.scene().find<CountDown>()->a = 1e6f;
     second.enter();
@@ -95,15 +96,19 @@ inline void lineUp(Racer& first, Racer& second) {
         << second.sees("CanvasWaitOpp") << first.sees("CanvasRoomsLost") << second.sees("CanvasRoomsLost");
 }
 
-/// A race from both games joining to the result screens: `first` drives, `second` stands on the line.
-inline void raceToTheFinish(Racer& first, Racer& second) {
-    lineUp(first, second);
+/// A race from both games joining to the result screens: `first` drives, and `second` too or stands on the
+/// line.
+inline void raceToTheFinish(Racer& first, Racer& second, bool secondDrives = false,
+                            const std::string& firstCar = "1") {
+    lineUp(first, second, firstCar);
     first.player.drive(true);
+    second.player.drive(secondDrives);
     ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.level().ended && second.level().ended; }));
     first.player.drive(false);
-    ASSERT_TRUE(runUntil(
-        {&first, &second}, [&] { return first.sees("CanvasFinishMG4") && second.sees("CanvasFinishMG4"); },
-        5));
+    second.player.drive(false);
+    // The verdict waits for the other game's time, which comes over the network.
+    ASSERT_TRUE(awaitNetwork(
+        {&first, &second}, [&] { return first.sees("CanvasFinishMG4") && second.sees("CanvasFinishMG4"); }));
     runUntil(
         {&first, &second}, [] { return false; }, 1);  // the screens come in
 }

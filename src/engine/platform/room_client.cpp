@@ -28,6 +28,8 @@ public:
     virtual ~Link() = default;
     virtual void send(std::vector<std::uint8_t> bytes, bool reliable) = 0;
     virtual std::optional<Event> poll() = 0;
+    /// Says goodbye once the server has what was sent to it; false when there is nothing to wait for.
+    virtual bool leave() { return false; }
 };
 
 namespace {
@@ -52,6 +54,10 @@ public:
     std::optional<Event> poll() override {
         if (!endpoint_) return Event{.kind = Event::Kind::Disconnected};  // there is no such host
         return endpoint_->poll();
+    }
+    bool leave() override {
+        if (endpoint_) endpoint_->drop(0);
+        return endpoint_ != nullptr;
     }
 
 private:
@@ -128,6 +134,11 @@ void RoomClient::setRoomVisible(bool visible) {
 
 void RoomClient::disconnect() {
     if (!link_) return;
+    // A goodbye at once would throw away what is still on its way, such as the finish.
+    if (link_->leave()) {
+        leaving_ = std::move(link_);
+        leavingSince_ = secondsNow();
+    }
     reset();
     ending_ = Ending::Left;
 }
@@ -153,6 +164,7 @@ bool RoomClient::owns(std::int32_t view) const {
 }
 
 void RoomClient::beginFrame() {
+    letGo();
     while (link_) {
         std::optional<Event> event = link_->poll();
         if (!event) return;
@@ -226,6 +238,15 @@ void RoomClient::handle(const rooms::ToClient& message) {
             }
         },
         message);
+}
+
+void RoomClient::letGo() {
+    while (leaving_) {
+        const std::optional<Event> event = leaving_->poll();
+        if (event && event->kind != Event::Kind::Disconnected) continue;
+        if (event || secondsNow() - leavingSince_ > leavingSeconds) leaving_.reset();
+        return;
+    }
 }
 
 void RoomClient::send(const rooms::ToServer& message, bool reliable) {

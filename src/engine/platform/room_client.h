@@ -83,7 +83,13 @@ private:
     void end(Ending ending);
     void reset();
 
-    std::unique_ptr<Link> link_;
+    /// s that a link which said goodbye is kept, for the server to have what was sent on it.
+    static constexpr double leavingSeconds = 3;
+
+    void letGo();
+
+    std::unique_ptr<Link> link_, leaving_;
+    double leavingSince_ = 0;
     State state_ = State::Disconnected;
     Ending ending_ = Ending::None;
     std::string nickName_, room_, endingText_;

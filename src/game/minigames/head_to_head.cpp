@@ -16,9 +16,10 @@ HeadToHeadReward headToHeadReward(int carNumber, bool won) {
 
 void HeadToHeadFinish::RewardUser() { rewardUser(game()); }
 
-void HeadToHeadFinish::finish(Line line, bool won) {
+void HeadToHeadFinish::finish(Line line, std::optional<bool> won) {
     if (!GM || !GM->claimEnding()) return;
-    start(timetable(line, won));
+    verdict_ = won;
+    start(timetable(line));
 }
 
 int HeadToHeadFinish::playersCar(Line line) const {
@@ -27,7 +28,7 @@ int HeadToHeadFinish::playersCar(Line line) const {
     return 1;
 }
 
-Sequence HeadToHeadFinish::timetable(Line line, bool won) {
+Sequence HeadToHeadFinish::timetable(Line line) {
     removeControls(scene());
     const auto cars = scene().findAll<KVT_CarControllerV3>();
     cam = scene().findTagged("PlayerCamera");
@@ -47,6 +48,8 @@ Sequence HeadToHeadFinish::timetable(Line line, bool won) {
         car->brakeInput = 1;
         if (const Ref<Node> sounds = car->node().find("All Audio Sources")) sounds->setActive(false);
     }
+    while (!verdict_) co_await nextFrame();
+    const bool won = *verdict_;
     const HeadToHeadReward reward = headToHeadReward(playersCar(line), won);
     GM->MoneyForLevel = reward.money;
     GM->RPForLevel = reward.rp;

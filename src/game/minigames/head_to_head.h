@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/label.h"
 #include "game/career/level/level_manager.h"
 
@@ -26,14 +28,21 @@ protected:
     enum class Line { Online, Offline, Tug };
 
     void onCreate() override { GM = GameManager::of(scene()); }
-    /// Runs once, from the first car in. `won`: this game's player came first.
-    void finish(Line line, bool won);
+    /// Runs once, from the first car in. `won`: this game's player came first; nothing when another game has
+    /// still to say, and the cars halt but the pay and the verdict wait for `settle`.
+    void finish(Line line, std::optional<bool> won);
+    void settle(bool won) {
+        if (!verdict_) verdict_ = won;
+    }
     bool finished() const { return GM && GM->ended; }
+    bool settled() const { return verdict_.has_value(); }
 
 private:
-    Sequence timetable(Line line, bool won);
+    Sequence timetable(Line line);
     Sequence advertiseAndShow(Line line, bool won);
     int playersCar(Line line) const;
+
+    std::optional<bool> verdict_;
 };
 
 /// The verdict of a head-to-head, on "CanvasFinishMG4" beside its pay-out.

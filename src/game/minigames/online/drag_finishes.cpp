@@ -9,52 +9,74 @@ namespace {
 
 bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(collider, "Opponent"); }
 
-/// How far a car has come, in metres along the way from the start to the line.
-float progress(const Node& car, const Node& start, const Node& line) {
-    const Vec3 way = normalized(flat(line.position() - start.position()));
-    return dot(car.position() - start.position(), way);
-}
-
 }  // namespace
 
+void FinishDragOnline::onPhysicsStep() {
+    if (lightsOut_ < 0 && GM && GM->canStartNow) lightsOut_ = clock().sinceSceneStart();
+    // Beaten: the other car's time has gone by here.
+    if (theirTime_ && !ownTime_ && raceTime() > *theirTime_) report(raceTime());
+}
+
 void FinishDragOnline::onTriggerEnter(Collider& other) {
-    const Ref<BoxCollider> trigger = node().get<BoxCollider>();
-    if (!trigger->enabled() || !isCar(other) || finished()) return;
-    trigger->setEnabled(false);
     const Ref<PhotonView> view = other.node().root().get<PhotonView>();
-    finish(Line::Online, view && view->IsMine());
-    if (const auto network = PhotonNetworkScene::of(scene()))
-        network->Instantiate("FinishedOnline", Vec3(0), Quat(1, 0, 0, 0));
+    // The opponent's car here is only its copy: its own game times it.
+    if (!node().get<BoxCollider>()->enabled() || !isCar(other) || !view || !view->IsMine() || ownTime_)
+        return;
+    report(raceTime());
 }
 
-void FinishDragOnline::Pdisconnected() { finish(Line::Online, true); }
+float FinishDragOnline::raceTime() const {
+    return lightsOut_ < 0 ? 0 : clock().sinceSceneStart() - lightsOut_;
+}
 
-void FinishDragOnline::closedElsewhere() {
+void FinishDragOnline::report(float time) {
+    ownTime_ = time;
     node().get<BoxCollider>()->setEnabled(false);
-    if (!finished()) finish(Line::Online, playerAhead());
+    if (const auto network = PhotonNetworkScene::of(scene()))
+        network->Instantiate("FinishedOnline", finishedTrueOnline::placeFor(time), Quat(1, 0, 0, 0));
+    finish(Line::Online, std::nullopt);
+    judge();
 }
 
-bool FinishDragOnline::playerAhead() const {
-    const Ref<Node> player = scene().findTagged("Player"), opponent = scene().findTagged("Opponent");
-    const Ref<Node> start = GM ? GM->SpawnPoint : nullptr;
-    if (!player || !opponent || !start) return !opponent && player;
-    return progress(*player, *start, node()) > progress(*opponent, *start, node());
+void FinishDragOnline::heard(float time, bool theirsOnTie) {
+    if (theirTime_ || !std::isfinite(time)) return;
+    theirTime_ = std::max(time, 0.f);
+    theirsOnTie_ = theirsOnTie;
+    if (!ownTime_ && raceTime() > *theirTime_) report(raceTime());
+    judge();
 }
 
-void FinishDragOnline::OnPhotonSerializeView(PhotonStream& stream) {
-    const Ref<BoxCollider> trigger = node().get<BoxCollider>();
-    if (stream.IsWriting()) return stream.SendNext(trigger->enabled());
-    bool open = true;
-    stream.ReceiveNext(open);
-    if (stream.ok() && !open && trigger->enabled()) closedElsewhere();
-}
-
-void finishedTrueOnline::onStart() {
-    if (const auto line = scene().findTagged<FinishDragOnline>("FinishLine")) line->closedElsewhere();
+void FinishDragOnline::judge() {
+    if (!ownTime_ || !theirTime_ || settled()) return;
+    settle(*ownTime_ < *theirTime_ || (*ownTime_ == *theirTime_ && !theirsOnTie_));
     after(staying, [this] {
         RoomClient& rooms = game().shared<RoomClient>();
         if (rooms.connected()) rooms.disconnect();
     });
+}
+
+void FinishDragOnline::Pdisconnected() {
+    if (finished())
+        settle(true);
+    else
+        finish(Line::Online, true);
+}
+
+void FinishDragOnline::OnPhotonSerializeView(PhotonStream& stream) {
+    // Whether the line is open still goes out from the room's first player; the markers decide.
+    const Ref<BoxCollider> trigger = node().get<BoxCollider>();
+    if (stream.IsWriting()) return stream.SendNext(trigger->enabled());
+    bool open = true;
+    stream.ReceiveNext(open);
+}
+
+void finishedTrueOnline::onStart() {
+    const Ref<PhotonView> view = node().get<PhotonView>();
+    if (!view || view->IsMine()) return;
+    const auto line = scene().findTagged<FinishDragOnline>("FinishLine");
+    if (line)
+        line->heard(node().position().x,
+                    view->viewID / rooms::viewsPerActor < game().shared<RoomClient>().actor());
 }
 
 void finishedTrueOnline::OnPhotonSerializeView(PhotonStream& stream) {

@@ -5,30 +5,42 @@
 
 namespace vesk {
 
-/// The drag strip's finish in the online race. Each game decides by the first car across its own copy of the
-/// line; the room's first player streams whether the line is still open.
+/// The drag strip's finish in the online race. Each game times its own car, from its own lights to its own
+/// copy of the line, and tells the other by a finish marker; the shorter time wins on both, however late and
+/// in whatever order the markers come. A car that has not crossed once its time is past the other's is
+/// beaten, and says so by a marker of its own. Either game leaves the room three seconds after it knows.
 class FinishDragOnline final : public HeadToHeadFinish, public Streamed {
 public:
-    void Pdisconnected();  ///< the opponent has gone: a win
-    /// The line was closed by the other game before any car crossed it here: the car in front wins.
-    void closedElsewhere();
+    static constexpr float staying = 3;  ///< s in the room after the verdict
+
+    void Pdisconnected();  ///< the opponent has gone: a win, unless its time was already in
+    /// The other game's car took `time` s from the lights there, or more; `theirsOnTie`: it wins a tie.
+    void heard(float time, bool theirsOnTie);
+    using HeadToHeadFinish::settled;
 
     void OnPhotonSerializeView(PhotonStream& stream) override;
 
     DERIVED_COMPONENT(FinishDragOnline, HeadToHeadFinish, OPERATIONS(Pdisconnected))
 
 private:
+    void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
-    bool playerAhead() const;
+    float raceTime() const;  ///< s since the lights here, 0 before them
+    void report(float time);
+    void judge();
+
+    float lightsOut_ = -1;  ///< s of the scene's time
+    std::optional<float> ownTime_, theirTime_;
+    bool theirsOnTie_ = false;
 };
 
-/// The marker that the first car across the line leaves in the room: it closes the line on every game, and
-/// leaves the room three seconds later.
+/// The marker by which a game says that its car is across the line: it stands as many metres along x from the
+/// origin as the car took seconds from the lights, for its place is what surely reaches the other game.
 class finishedTrueOnline final : public Component, public Streamed {
 public:
-    static constexpr float staying = 3;  ///< s
-
     bool test = false;
+
+    static Vec3 placeFor(float time) { return {time, 0, 0}; }
 
     void OnPhotonSerializeView(PhotonStream& stream) override;
 

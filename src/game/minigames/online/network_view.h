@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/platform/room_client.h"
 #include "engine/scene/game.h"
 
@@ -113,6 +115,7 @@ private:
     void sendStates();
 
     float sinceSent_ = 0;
+    std::chrono::steady_clock::time_point lastSent_;
 };
 
 }  // namespace vesk

@@ -97,11 +97,14 @@ void GameManagerOnline::listen() {
         if (!enabled()) return;
         if (racing())
             OpponentLeft("win");
-        else if (level_->ended)
-            rooms.disconnect();  // the race is over, and the room is empty
+        else if (level_->ended) {
+            // The race is over, and the room is empty; a time that had not come by now never will.
+            if (const auto line = FinishOnline->get<FinishDragOnline>()) line->Pdisconnected();
+            rooms.disconnect();
+        }
     });
     rooms.OnDisconnected.connect(*this, [this](RoomClient::Ending) {
-        if (enabled() && connectedWithThis && !level_->ended) disconnected();
+        if (enabled() && connectedWithThis && !decided()) disconnected();
     });
 }
 
@@ -184,6 +187,11 @@ void GameManagerOnline::dropCars(bool opponentsToo) {
 }
 
 bool GameManagerOnline::racing() const { return level_->canStartNow && !level_->ended; }
+
+bool GameManagerOnline::decided() const {
+    const auto line = FinishOnline->get<FinishDragOnline>();
+    return level_->ended && (!line || line->settled());
+}
 
 void GameManagerOnline::disconnected() {
     if (connecting_) connecting_->destroy();

@@ -48,6 +48,7 @@ private:
     void dropCars(bool opponentsToo);
     void disconnected();
     bool racing() const;
+    bool decided() const;  ///< the race is over, and its verdict known
     Sequence opponentLeft(bool lose);
 
     Ref<GameManager> level_;

@@ -42,6 +42,19 @@ TEST_P(OnlineRace, TheFirstAcrossWinsOnItsGameAndTheOtherLosesOnTheirs) {
     EXPECT_EQ(server.stop(), 0);
 }
 
+// The second to pick gets the lights first, so its car of the smallest class is across first by the clock;
+// the first's, of the largest, is quicker from its own lights. Each game sees its own car across first.
+TEST_P(OnlineRace, BothGamesGiveTheRaceToTheShorterTimeFromTheLights) {
+    const std::string rooms = address();
+    Racer quick(rooms), slow(rooms);
+    quick.prefs().setInt(pref::carOwned(8), 1);
+    raceToTheFinish(quick, slow, true, "8");
+
+    EXPECT_EQ(quick.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(slow.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU LOST");
+    EXPECT_EQ(std::pair(quick.money(), slow.money()), std::pair(1500, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Loopback, OnlineRace,
                          testing::Values(Link{"Straight", {}, 0},
                                          Link{"SlowAndLossy", std::chrono::milliseconds(100), 0.05}),
@@ -91,6 +104,17 @@ TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
     first.player.tap("CanvasRoomsLost/ButtonBack");
     EXPECT_TRUE(runUntil(
         {&first}, [&] { return first.scene().name() == "minigames"; }, 5));
+}
+
+TEST(OnlineRooms, AServerThatIsNotThereIsToldWithinSeconds) {
+    Racer racer("127.0.0.1:" + std::to_string(freePort()));
+    racer.enter();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.sees("CanvasConnecting"); }));
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.sees("CanvasRoomsLost"); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_EQ(racer.player.find("CanvasRoomsLost/Text").get<Label>()->text,
+              fmt::format("The room server {} cannot be reached.", racer.rooms().address));
 }
 
 TEST(OnlineCrowd, MoreThanTwentyOnTheServerSendTheRaceOffline) {
