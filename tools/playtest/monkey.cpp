@@ -41,7 +41,8 @@ std::uint64_t mix(std::uint64_t digest, std::string_view text) {
 
 class Monkey {
 public:
-    Monkey(Player& player, std::uint64_t seed) : player_(player), random_(seed), seed_(seed) {}
+    Monkey(Player& player, std::uint64_t seed, std::vector<std::string> scenes)
+        : player_(player), random_(seed), seed_(seed), scenes_(std::move(scenes)) {}
 
     MonkeyRun play(float seconds) {
         try {
@@ -63,8 +64,9 @@ private:
     Game& game() { return player_.game(); }
 
     void begin() {
-        for (const char* folder : {"scenes", "levels"})
-            for (std::string& name : game().resources.names(folder)) scenes_.push_back(std::move(name));
+        if (scenes_.empty())
+            for (const char* folder : {"scenes", "levels"})
+                for (std::string& name : game().resources.names(folder)) scenes_.push_back(std::move(name));
         std::ranges::sort(scenes_);
         if (random_.chance(0.5f)) game().prefs.setInt(pref::money, random_.range(0, 300'000));
         if (random_.chance(0.5f)) game().prefs.setInt(pref::rp, random_.range(0, 5'000));
@@ -110,10 +112,8 @@ private:
     template <class Doing>
     void timed(Doing doing) {
         const double before = game().clock.unscaledTime;
-        const Game* was = &game();
         doing();
-        const double after = game().clock.unscaledTime;
-        run_.seconds += static_cast<float>(&game() == was ? after - before : after);
+        run_.seconds += static_cast<float>(game().clock.unscaledTime - before);
     }
 
     void passTime(float seconds, std::string_view why) {
@@ -195,7 +195,8 @@ private:
 
     void restart() {
         note("restart");
-        timed([&] { player_.restart(); });
+        player_.restart();
+        run_.seconds += static_cast<float>(game().clock.unscaledTime);  // the new game's clock began at 0
     }
 
     /// The scene and the controls that a player could press: what tells one screen from another.
@@ -281,8 +282,8 @@ private:
 
 }  // namespace
 
-MonkeyRun playMonkey(Player& player, std::uint64_t seed, float seconds) {
-    return Monkey(player, seed).play(seconds);
+MonkeyRun playMonkey(Player& player, std::uint64_t seed, float seconds, std::vector<std::string> scenes) {
+    return Monkey(player, seed, std::move(scenes)).play(seconds);
 }
 
 }  // namespace vesk

@@ -15,8 +15,9 @@ struct MonkeyRun {
 };
 
 /// Taps, drags, presses keys, resizes the screen and cuts the network at random for that much simulated time,
-/// starting from a scene that the seed picks. Throws with the seed, the time and the last actions on a logged
-/// error, a negative balance or a screen that nothing leads away from.
-MonkeyRun playMonkey(Player& player, std::uint64_t seed, float seconds);
+/// starting from a scene that the seed picks: one of `scenes`, or of all when none are given. Throws with the
+/// seed, the time and the last actions on a logged error, a negative balance or a screen that nothing leads
+/// away from.
+MonkeyRun playMonkey(Player& player, std::uint64_t seed, float seconds, std::vector<std::string> scenes = {});
 
 }  // namespace vesk

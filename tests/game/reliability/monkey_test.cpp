@@ -5,24 +5,31 @@
 namespace vesk {
 namespace {
 
-MonkeyRun playFresh(std::uint64_t seed, float seconds) {
+MonkeyRun playFresh(Options options, std::uint64_t seed, float seconds,
+                    std::vector<std::string> scenes = {}) {
     const ScratchFolder scratch;
-    Options options = defaultOptions();
     options.seed = seed;
     options.saveFolder = scratch.path() / "save";
     options.cacheFolder = scratch.path() / "cache";
     Player player(options);
-    MonkeyRun run = playMonkey(player, seed, seconds);
+    MonkeyRun run = playMonkey(player, seed, seconds, std::move(scenes));
     player.quit();
     return run;
 }
 
 TEST(Monkey, ASeedPlaysTheSameGameAgain) {
-    const MonkeyRun first = playFresh(5, 90), second = playFresh(5, 90);
+    const MonkeyRun first = playFresh(defaultOptions(), 5, 90), second = playFresh(defaultOptions(), 5, 90);
     EXPECT_GT(first.scenes.size(), 2u);
     EXPECT_EQ(first.actions, second.actions);
     EXPECT_EQ(first.scenes, second.scenes);
     EXPECT_EQ(first.digest, second.digest);
+}
+
+TEST(Monkey, FindsAScreenThatNothingLeadsAwayFrom) {
+    Options options = TestGame::options();
+    options.scene = "deadEnd";
+    EXPECT_THAT([&] { playFresh(options, 1, 300, {"deadEnd"}); },
+                testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("stuck on deadEnd")));
 }
 
 }  // namespace
