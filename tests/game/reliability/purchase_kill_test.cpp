@@ -59,8 +59,8 @@ struct Ledger {
     }
 };
 
-/// Shops and finishes the first level over and over, on the save in `folder`, until it is killed.
-int shopAndFinish(const fs::path& folder, std::uint64_t seed) {
+/// Finishes the first level and shops, over and over, on the save in `folder`, until it is killed.
+int shopAndFinish(const fs::path& folder, std::uint64_t seed, int ready) {
     try {
         Options options = defaultOptions();
         options.saveFolder = folder;
@@ -68,7 +68,12 @@ int shopAndFinish(const fs::path& folder, std::uint64_t seed) {
         Player player(options);
         Random random(seed);
         player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10);
+        // The kill's moment counts from here, so that a slow build is killed as far into its play.
+        if (::write(ready, "!", 1) != 1) return 1;
         for (;;) {
+            player.load(paidLevel);
+            player.game().scene.instantiate("CanvasFinish");
+            player.wait(random.range(0.f, 0.5f));
             player.load(scenes::garage);
             auto& garage = *player.game().scene.find<SwipeGarage>();
             auto& pages = *garage.node().get<ScreenSwipe>();
@@ -88,9 +93,6 @@ int shopAndFinish(const fs::path& folder, std::uint64_t seed) {
                     player.tap("ButtonClose");
                 player.wait(random.range(0.f, 0.5f));
             }
-            player.load(paidLevel);
-            player.game().scene.instantiate("CanvasFinish");
-            player.wait(random.range(0.f, 0.5f));
         }
     } catch (const std::exception& failure) {
         fmt::print("the killed game failed: {}\n", failure.what());
@@ -137,15 +139,21 @@ TEST(SaveUnderKills, NoKillLeavesHalfAPurchaseOrAPayOut) {
     for (int round = 0; round < killCount(); ++round) {
         const bool fullDisk = round % 4 == 3;
         const rlimit room{fs::file_size(folder / "save.db") + random.range(0, 6000), RLIM_INFINITY};
+        std::array<int, 2> ready{};
+        ASSERT_EQ(pipe(ready.data()), 0);
         const pid_t child = fork();
         if (child == 0) {
             if (fullDisk) {
                 signal(SIGXFSZ, SIG_IGN);
                 setrlimit(RLIMIT_FSIZE, &room);
             }
-            _exit(shopAndFinish(folder, round));
+            _exit(shopAndFinish(folder, round, ready[1]));
         }
-        usleep(random.range(300'000, 4'000'000));
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "round " << round << ": the game did not reach the menu";
+        close(ready[0]);
+        usleep(random.range(0, 3'500'000));
         kill(child, SIGKILL);
         ASSERT_EQ(exitOf(child), -SIGKILL) << "round " << round;
 
