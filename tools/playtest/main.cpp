@@ -4,6 +4,7 @@
 #include "app/shared_options.h"
 #include "game/common/scene_change.h"
 #include "playtest/career.h"
+#include "playtest/monkey.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/script.h"
 
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
         ->default_str("1")
         ->check(CLI::Range(1, levelCount))
         ->type_name("[FIRST LAST]");
+    float monkey = 0;
+    what.add_option("--monkey", monkey,
+                    "Tap, drag, press, resize and cut the network at random, from the seed")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS");
     bool skip = false;
     command.add_flag("--skip", skip, "Begin the career as though each level before FIRST had been won once");
     CLI11_PARSE(command, argc, argv);
@@ -37,7 +43,11 @@ int main(int argc, char** argv) {
         options.cacheFolder = scratch.path() / "cache";
         Player player(options);
         bool passed = true;
-        if (levels.empty()) {
+        if (monkey > 0) {
+            const MonkeyRun run = playMonkey(player, options.seed, monkey);
+            fmt::print("monkey: seed {}, {:.0f} s, {} actions in {}, digest {:016x}\n", options.seed,
+                       run.seconds, run.actions, fmt::join(run.scenes, " "), run.digest);
+        } else if (levels.empty()) {
             std::ifstream file(script);
             if (script != "-" && !file) throw PlayFailure("cannot read " + script);
             playScript(player, script == "-" ? std::cin : file, script, out);

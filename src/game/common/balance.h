@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "game/common/preference_keys.h"
 
@@ -18,6 +19,18 @@ inline int balance(const Preferences& prefs, Currency currency) { return prefs.g
 inline void pay(Preferences& prefs, Currency currency, int amount) {
     const long long sum = static_cast<long long>(balance(prefs, currency)) + amount;
     prefs.setInt(balanceKey(currency), static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
+}
+
+/// A balance that the save holds as something no balance can be, a whole number below 0 or no whole number at
+/// all, starts again from 0, and the log says so.
+inline void mendBalance(Preferences& prefs, Log& log, const char* key) {
+    const auto found = prefs.all().find(key);
+    if (found == prefs.all().end()) return;
+    const int* held = std::get_if<int>(&found->second);
+    if (held && *held >= 0) return;
+    log.warning("The save held {} as {}, which no balance can be, so it is 0 now", key,
+                std::visit([](const auto& value) { return fmt::format("'{}'", value); }, found->second));
+    prefs.setInt(key, 0);
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/common/balance.h"
 #include "game/racingkit/audio/race_sound.h"
 #include "game/racingkit/cameras/camera_manager.h"
 #include "game/racingkit/cameras/menu_camera.h"
@@ -42,6 +43,7 @@ void registerRacingKit(Game& game) {
                  MinimapFollowTarget, OrbitAroundCamera, Reflection, MenuCamera>();
     registry.add<RaceUI, RacerInfoUI, RacerName, RacerPointer, CircuitOutline, WaypointArrow, TextAlpha,
                  FramerateCounter, MenuManager>();
+    mendBalance(game.prefs, game.log, kitPref::currency);
 }
 
 }  // namespace vesk

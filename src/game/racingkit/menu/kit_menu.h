@@ -54,8 +54,8 @@ public:
     void Buy();
     void AcceptPrompt();
     void ClosePromptPanel();
-    void SelectColor(int id) { preview(wardrobes_.front(), id); }
-    void SelectRim(int id) { preview(wardrobes_.back(), id); }
+    void SelectColor(int id) { preview(0, id); }
+    void SelectRim(int id) { preview(1, id); }
     void ApplyCustomizationChanges();
 
     // menu_settings.cpp
@@ -107,7 +107,7 @@ private:
     void CheckForUnlockedVehiclesAndTracks();
     void LoadCustomizations();
     void RevertCustomizationChanges();
-    void preview(Wardrobe& wardrobe, int id);
+    void preview(std::size_t wardrobe, int id);  ///< 0 for the paints, 1 for the rims
     int incartCr() const;
     int amountDue();
     void CreatePromptPanel(const std::string& heading, const std::string& text);

@@ -29,8 +29,10 @@ void MenuManager::LoadCustomizations() {
             wardrobe.open(menuVehicles[index], index);
 }
 
-void MenuManager::preview(Wardrobe& wardrobe, int id) {
-    wardrobe.preview(id);
+void MenuManager::preview(std::size_t wardrobe, int id) {
+    // A menu whose start failed has no wardrobes.
+    if (wardrobe >= wardrobes_.size()) return;
+    wardrobes_[wardrobe].preview(id);
     show(state);
 }
 
@@ -43,7 +45,11 @@ void MenuManager::RevertCustomizationChanges() {
     for (Wardrobe& wardrobe : wardrobes_) wardrobe.revert();
 }
 
-int MenuManager::incartCr() const { return wardrobes_.front().price() + wardrobes_.back().price(); }
+int MenuManager::incartCr() const {
+    int due = 0;
+    for (const Wardrobe& wardrobe : wardrobes_) due += wardrobe.price();
+    return due;
+}
 
 int MenuManager::amountDue() {
     const Ware* ware = shownWare();

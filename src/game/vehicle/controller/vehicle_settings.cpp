@@ -28,6 +28,8 @@ void KVT_Settings::followDevice(const Input& input) {
 
 KVT_Vehicles::KVT_Vehicles(Game& game) {
     Codec<KVT_Vehicles>::read(*this, game.resources.file("settings", "KVT_Vehicles"), {game.resources});
+    if (vehicles.empty() || baseGrip.size() != vehicles.size())
+        throw std::runtime_error("settings/KVT_Vehicles.yaml must list the cars, and a base grip for each");
 }
 
 }  // namespace vesk

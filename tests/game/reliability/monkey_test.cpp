@@ -1,0 +1,36 @@
+#include "playtest/monkey.h"
+#include "playtest/scratch_folder.h"
+#include "support/game_test.h"
+
+namespace vesk {
+namespace {
+
+MonkeyRun playFresh(Options options, std::uint64_t seed, float seconds,
+                    std::vector<std::string> scenes = {}) {
+    const ScratchFolder scratch;
+    options.seed = seed;
+    options.saveFolder = scratch.path() / "save";
+    options.cacheFolder = scratch.path() / "cache";
+    Player player(options);
+    MonkeyRun run = playMonkey(player, seed, seconds, std::move(scenes));
+    player.quit();
+    return run;
+}
+
+TEST(Monkey, ASeedPlaysTheSameGameAgain) {
+    const MonkeyRun first = playFresh(defaultOptions(), 5, 90), second = playFresh(defaultOptions(), 5, 90);
+    EXPECT_GT(first.scenes.size(), 2u);
+    EXPECT_EQ(first.actions, second.actions);
+    EXPECT_EQ(first.scenes, second.scenes);
+    EXPECT_EQ(first.digest, second.digest);
+}
+
+TEST(Monkey, FindsAScreenThatNothingLeadsAwayFrom) {
+    Options options = TestGame::options();
+    options.scene = "deadEnd";
+    EXPECT_THAT([&] { playFresh(options, 1, 300, {"deadEnd"}); },
+                testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("stuck on deadEnd")));
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,289 @@
+#include "playtest/monkey.h"
+
+#include <deque>
+
+#include "engine/platform/device.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/screen_map.h"
+#include "game/common/preference_keys.h"
+#include "game/racingkit/race/player_data.h"
+
+namespace vesk {
+namespace {
+
+/// A screen that stays the same this long, in simulated seconds, is searched for a way out.
+constexpr float stuckSeconds = 60;
+constexpr std::size_t trailLength = 12;
+constexpr std::array keys{"up",   "down",      "left",     "right",   "space",   "enter",   "escape",
+                          "tab",  "backspace", "c",        "r",       "w",       "a",       "s",
+                          "d",    "e",         "f",        "digit1",  "pageUp",  "padA",    "padB",
+                          "padX", "padY",      "padStart", "padBack", "padLeft", "padRight"};
+constexpr std::array leavingKeys{"escape", "enter", "space", "padB", "padStart"};
+constexpr std::array<glm::ivec2, 9> screens{{{1280, 720},
+                                             {1920, 1080},
+                                             {720, 1280},
+                                             {800, 600},
+                                             {240, 240},
+                                             {2560, 1080},
+                                             {1024, 768},
+                                             {375, 812},
+                                             {4096, 2160}}};
+/// Scenes for trying one part of the game, started from the command line and left by closing the window.
+constexpr std::array benches{"bikeTest",   "padTestA",    "padTestB",  "platformer",
+                             "worldDrive", "worldFlight", "worldTiles"};
+constexpr std::array balances{pref::money, pref::rp, NOVK::kitPref::currency};
+
+std::uint64_t mix(std::uint64_t digest, std::string_view text) {
+    for (const unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;  // FNV-1a
+    return digest;
+}
+
+class Monkey {
+public:
+    Monkey(Player& player, std::uint64_t seed, std::vector<std::string> scenes)
+        : player_(player), random_(seed), seed_(seed), scenes_(std::move(scenes)) {}
+
+    MonkeyRun play(float seconds) {
+        try {
+            begin();
+            while (run_.seconds < seconds) {
+                act();
+                check();
+            }
+        } catch (const std::exception& failure) {
+            throw PlayFailure(fmt::format(
+                "monkey seed {} after {:.1f} s, action {} ({}): {}\nlast actions:\n{}", seed_, run_.seconds,
+                run_.actions, trail_.empty() ? "" : trail_.back(), failure.what(), fmt::join(trail_, "\n")));
+        }
+        run_.digest = digest();
+        return run_;
+    }
+
+private:
+    Game& game() { return player_.game(); }
+
+    void begin() {
+        if (scenes_.empty())
+            for (const char* folder : {"scenes", "levels"})
+                for (std::string& name : game().resources.names(folder)) scenes_.push_back(std::move(name));
+        std::ranges::sort(scenes_);
+        if (random_.chance(0.5f)) game().prefs.setInt(pref::money, random_.range(0, 300'000));
+        if (random_.chance(0.5f)) game().prefs.setInt(pref::rp, random_.range(0, 5'000));
+        if (random_.chance(0.7f)) loadAny();
+        screen_ = signature();
+    }
+
+    /// One random thing a player, a phone or a network might do, and the time after it.
+    void act() {
+        ++run_.actions;
+        const float roll = random_.value();
+        if (roll < 0.35f)
+            tapControl();
+        else if (roll < 0.45f)
+            tapAnywhere();
+        else if (roll < 0.53f)
+            dragAnywhere();
+        else if (roll < 0.73f)
+            pressKey();
+        else if (roll < 0.80f)
+            passTime(random_.range(0.1f, 5.f), "wait");
+        else if (roll < 0.84f)
+            resize();
+        else if (roll < 0.88f)
+            cutNetwork();
+        else if (roll < 0.92f)
+            driveAWhile();
+        else if (roll < 0.96f)
+            draw();
+        else if (roll < 0.985f)
+            loadAny();
+        else
+            restart();
+    }
+
+    void note(std::string action) {
+        trail_.push_back(
+            fmt::format("{:8.1f} s  {}: {}", run_.seconds, game().scene.name(), std::move(action)));
+        if (trail_.size() > trailLength) trail_.pop_front();
+    }
+
+    /// Runs what the game does in the time that an action takes, and counts that time.
+    template <class Doing>
+    void timed(Doing doing) {
+        const double before = game().clock.unscaledTime;
+        doing();
+        run_.seconds += static_cast<float>(game().clock.unscaledTime - before);
+    }
+
+    void passTime(float seconds, std::string_view why) {
+        note(fmt::format("{} {:.2f}", why, seconds));
+        timed([&] { player_.wait(seconds); });
+    }
+
+    Vec2 anywhere() { return player_.pixelAt({random_.value(), random_.value()}); }
+    float touchTime() { return random_.chance(0.8f) ? 0 : random_.range(0.1f, 2.f); }
+
+    void tapControl() {
+        const ScreenMap map(game().scene);
+        const std::vector<Ref<Selectable>> controls = map.usableControls();
+        if (controls.empty()) return tapAnywhere();
+        Node& node = random_.pick(controls)->node();
+        const ScreenMap::Entry* entry = map.entryOf(node);
+        if (!entry) return tapAnywhere();
+        const float seconds = touchTime();
+        note(fmt::format("tap {} {:.2f}", node.path(), seconds));
+        timed([&] { player_.press(entry->frame.center(), seconds); });
+    }
+
+    void tapAnywhere() {
+        const Vec2 pixel = anywhere();
+        const float seconds = touchTime();
+        note(fmt::format("tap {:.0f} {:.0f} {:.2f}", pixel.x, pixel.y, seconds));
+        timed([&] { player_.press(pixel, seconds); });
+    }
+
+    void dragAnywhere() {
+        const Vec2 from = anywhere(), to = anywhere();
+        const float seconds = random_.range(0.05f, 1.f);
+        note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", from.x, from.y, to.x, to.y, seconds));
+        timed([&] { player_.drag(from, to, seconds); });
+    }
+
+    void pressKey() {
+        const std::string_view name = random_.pick(keys);
+        const float seconds = random_.chance(0.6f) ? 0 : random_.range(0.1f, 6.f);
+        note(fmt::format("key {} {:.2f}", name, seconds));
+        timed([&] { player_.key(name, seconds); });
+    }
+
+    void resize() {
+        Screen& screen = game().shared<Screen>();
+        screen.size = random_.pick(screens);
+        note(fmt::format("resize {}x{}", screen.size.x, screen.size.y));
+        timed([&] { player_.step(); });
+    }
+
+    void cutNetwork() {
+        Device& device = game().shared<Device>();
+        device.forcedReachability = !device.forcedReachability.value_or(true);
+        passTime(random_.range(0.f, 3.f),
+                 *device.forcedReachability ? "network on, wait" : "network off, wait");
+    }
+
+    void driveAWhile() {
+        const float seconds = random_.range(3.f, 40.f);
+        note(fmt::format("drive on for {:.1f}", seconds));
+        timed([&] {
+            player_.drive(true);
+            player_.wait(seconds);
+            player_.drive(false);
+        });
+    }
+
+    void draw() {
+        note("draw a frame");
+        timed([&] { player_.step(true); });
+    }
+
+    void loadAny() {
+        const std::string& scene = random_.pick(scenes_);
+        note("load " + scene);
+        timed([&] { player_.load(scene); });
+        run_.scenes.insert(scene);
+    }
+
+    void restart() {
+        note("restart");
+        player_.restart();
+        run_.seconds += static_cast<float>(game().clock.unscaledTime);  // the new game's clock began at 0
+    }
+
+    /// The scene and the controls that a player could press: what tells one screen from another.
+    std::string signature() {
+        std::string shown = game().scene.name();
+        for (const Ref<Selectable>& control : ScreenMap(game().scene).usableControls())
+            shown += "|" + control->node().path();
+        return shown;
+    }
+
+    void check() {
+        run_.scenes.insert(game().scene.name());
+        for (const char* key : balances) {
+            const auto found = game().prefs.all().find(key);
+            if (found == game().prefs.all().end()) continue;
+            const int* value = std::get_if<int>(&found->second);
+            if (!value) throw PlayFailure(fmt::format("the balance {} is no whole number", key));
+            if (*value < 0) throw PlayFailure(fmt::format("the balance {} is {}", key, *value));
+        }
+        if (std::string now = signature(); now != screen_) {
+            screen_ = std::move(now);
+            shownSince_ = run_.seconds;
+        } else if (run_.seconds - shownSince_ > stuckSeconds &&
+                   std::ranges::count(benches, game().scene.name()) == 0) {
+            findWayOut();
+        }
+    }
+
+    /// Presses each control of the screen, and then the keys that leave screens, until something changes.
+    void findWayOut() {
+        const std::string before = screen_;
+        const auto changed = [&] { return signature() != before; };
+        std::vector<std::string> tried;
+        for (const Ref<Selectable>& control : ScreenMap(game().scene).usableControls()) {
+            if (!control) continue;
+            tried.push_back(control->node().path());
+            const Vec2 pixel = ScreenMap(game().scene).entryOf(control->node())->frame.center();
+            note("looking for a way out: tap " + tried.back());
+            timed([&] {
+                player_.press(pixel, 0);
+                player_.wait(1);
+            });
+            if (changed()) return leftScreen();
+        }
+        for (const char* key : leavingKeys) {
+            note(std::string("looking for a way out: key ") + key);
+            timed([&] {
+                player_.key(key);
+                player_.wait(1);
+            });
+            if (changed()) return leftScreen();
+        }
+        throw PlayFailure(fmt::format("stuck on {} for {:.0f} s: no control ({}) nor key leads elsewhere",
+                                      game().scene.name(), stuckSeconds, fmt::join(tried, ", ")));
+    }
+
+    void leftScreen() {
+        screen_ = signature();
+        shownSince_ = run_.seconds;
+    }
+
+    std::uint64_t digest() {
+        std::uint64_t digest = mix(14695981039346656037ull, game().scene.name());
+        for (const auto& [key, value] : game().prefs.all())
+            digest = mix(digest,
+                         key + "=" + std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+        for (const Ref<Node>& node : player_.findAll("tag:Player")) {
+            const Vec3 at = node->position();
+            digest = mix(digest, fmt::format("{:.4f} {:.4f} {:.4f}", at.x, at.y, at.z));
+        }
+        return mix(digest, fmt::format("{} {}", run_.actions, game().clock.frame));
+    }
+
+    Player& player_;
+    Random random_;
+    std::uint64_t seed_;
+    std::vector<std::string> scenes_;
+    std::deque<std::string> trail_;
+    std::string screen_;
+    float shownSince_ = 0;
+    MonkeyRun run_;
+};
+
+}  // namespace
+
+MonkeyRun playMonkey(Player& player, std::uint64_t seed, float seconds, std::vector<std::string> scenes) {
+    return Monkey(player, seed, std::move(scenes)).play(seconds);
+}
+
+}  // namespace vesk
