@@ -1,4 +1,4 @@
-// What a frame costs while the test driver takes the first car along a level.
+// What a frame costs while the test driver takes a car along a level, or the test gunner mans its turret.
 #include <unistd.h>
 
 #include <fstream>
@@ -6,28 +6,52 @@
 
 #include "bench/family.h"
 #include "engine/render/display.h"
+#include "engine/ui/controls.h"
 #include "game/career/level/level_manager.h"
+#include "game/common/preference_keys.h"
 #include "game/common/scene_change.h"
+#include "game/minigames/turret/turret_game.h"
+#include "game/minigames/turret/turret_gun.h"
 
 namespace vesk {
 namespace {
-
-constexpr int framesDriven = 20 * 60;
 
 void require(bool held, const char* otherwise) {
     if (!held) throw PlayFailure(otherwise);
 }
 
+/// The first car that the level allows, from the cheapest.
+void pickCar(Player& player) {
+    for (int car = 1; car <= carCount; ++car)
+        if (const std::string button = fmt::format("Cars/{}", car);
+            player.sees(button) && player.find(button).get<Button>()->interactable)
+            return player.tap(button);
+    throw PlayFailure("the level allows no car");
+}
+
+/// The turret level has no car of the player's: the test gunner mans the turret once the tank is up.
+void startShooting(Player& player) {
+    const auto up = [&] {
+        const Ref<TurretGun> gun = TurretGun::of(player.game().scene);
+        return gun && gun->live();
+    };
+    require(player.waitUntil(up, 15), "the turret never came");
+    player.aim(true);
+}
+
 void startDriving(Player& player, const std::string& level) {
     require(player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10),
             "the menu never came");
+    openUpTo(player.game().prefs, levelNumber(level));
     player.load(level);
+    if (!GameManager::of(player.game().scene) && TurretGame::of(player.game().scene))
+        return startShooting(player);
     player.wait(1);
     player.key("space");
     require(player.waitUntil([&] { return !player.findAll("CanvasStartGarage").empty(); }, 5),
             "no car was offered");
     player.wait(1.5f);
-    player.tap("1");
+    pickCar(player);
     player.drive(true);
     const Ref<GameManager> manager = GameManager::of(player.game().scene);
     // Some levels ask for a rating first, and wait for the answer.
@@ -54,8 +78,8 @@ std::vector<double> measureLogic(const Trial& trial) {
     Player player(trial.options);
     startDriving(player, trial.level);
     double total = 0;
-    for (int frame = 0; frame < framesDriven; ++frame) total += timeFrame(player, false);
-    return {total / framesDriven};
+    for (int frame = 0; frame < trial.frames; ++frame) total += timeFrame(player, false);
+    return {total / trial.frames};
 }
 
 std::vector<double> measureFrames(const Trial& trial) {
@@ -64,7 +88,7 @@ std::vector<double> measureFrames(const Trial& trial) {
     player.step(true);  // opens the window
     std::vector<double> times;
     double draws = 0, triangles = 0, memory = 0;
-    for (int frame = 0; frame < framesDriven; ++frame) {
+    for (int frame = 0; frame < trial.frames; ++frame) {
         times.push_back(timeFrame(player, true));
         const DrawStatistics drawn = player.game().shared<Display>().statistics();
         draws = std::max<double>(draws, drawn.drawCalls);
@@ -72,8 +96,8 @@ std::vector<double> measureFrames(const Trial& trial) {
         memory = std::max(memory, residentMegabytes());
     }
     std::ranges::sort(times);
-    const double rate = 1000.0 * framesDriven / std::reduce(times.begin(), times.end());
-    return {rate, times[framesDriven * 99 / 100], draws, triangles, memory};
+    const double rate = 1000.0 * trial.frames / std::reduce(times.begin(), times.end());
+    return {rate, times[times.size() * 99 / 100], draws, triangles, memory};
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Trial {
     Options options;
     std::string level;
     Stopwatch sinceLaunch;
+    int frames = 20 * 60;  ///< of a drive
 };
 
 /// Figures that one measurement gives together. To add some, write a file like `loading.cpp`, declare its
@@ -32,6 +33,10 @@ struct Family {
     std::vector<Figure> figures;
     std::vector<double> (*measure)(const Trial&);  ///< a value for each figure
 };
+
+/// A save that every level up to this one can start from: the later levels allow only the later cars, and
+/// the turret asks for the stars of all before it.
+void openUpTo(Preferences& prefs, int level);
 
 Family bootFigures();
 Family levelLoadFigures();

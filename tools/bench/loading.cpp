@@ -1,8 +1,15 @@
 // How long a player waits.
 #include "bench/family.h"
+#include "game/common/preference_keys.h"
 #include "game/common/scene_change.h"
 
 namespace vesk {
+
+void openUpTo(Preferences& prefs, int level) {
+    for (int car = 1; car <= carCount; ++car) prefs.setInt(pref::carOwned(car), 1);
+    for (int earlier = 1; earlier < level; ++earlier) prefs.setInt(pref::levelStars(earlier), 3);
+}
+
 namespace {
 
 std::vector<double> measureBoot(const Trial& trial) {
@@ -17,6 +24,7 @@ std::vector<double> measureBoot(const Trial& trial) {
 std::vector<double> measureLevelLoad(const Trial& trial) {
     Player player(trial.options);
     player.step(true);
+    openUpTo(player.game().prefs, levelNumber(trial.level));
     const Stopwatch watch;
     player.game().loadSceneNow(trial.level);
     player.step(true);
