@@ -40,6 +40,7 @@ struct Texture {
 
     void append(glm::vec3 color) {
         for (int i = 0; i < 3; ++i)
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never below 0, where adding a half rounds
             pixels.push_back(std::uint8_t(glm::clamp(color[i], 0.0f, 1.0f) * 255 + 0.5f));
     }
 

@@ -51,11 +51,11 @@ float Relief::height(glm::dvec2 point, int lod) const {
         crest = std::min(1.0f, 0.25f + 1.5f * ridge);
     }
     if (!world_.biomes) return confine(0.53f + 1.1f * hills);
-    return confine(glm::mix(0.3f + 0.24f * hills, 0.3f + 0.58f * ridges + 0.3f * hills, biome(point)));
+    return confine(
+        glm::mix(0.3f + 0.24f * hills, 0.3f + 0.58f * ridges + 0.3f * hills, biome(*world_.biomes, point)));
 }
 
-float Relief::biome(glm::dvec2 point) const {
-    const BiomeSettings& biomes = *world_.biomes;
+float Relief::biome(const BiomeSettings& biomes, glm::dvec2 point) const {
     const TileSystem& map = biomes.tileSystem;
     point *= map.bufferRes / map.baseSize * std::sqrt(biomes.biomeDensity) / cellsPerBiome;
     float noise = 0, strength = 1;

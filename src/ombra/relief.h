@@ -20,7 +20,7 @@ private:
     };
 
     /// From 0 in the lowlands to 1 in the mountains.
-    float biome(glm::dvec2 point) const;
+    float biome(const BiomeSettings& biomes, glm::dvec2 point) const;
 
     const Definition& world_;
     std::vector<Octave> octaves_;

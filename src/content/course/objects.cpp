@@ -54,8 +54,8 @@ Data roadNode(const CoursePlan& plan, const LaidTrack& track) {
     Data::Map node{{"use", plan.road}};
     for (float along = 0; along < track.route.length();) {
         const float detour = track.section(along).detour;
-        const float radius =
-            (track.route.at(along).width + std::abs(detour)) / 2 + std::max(*plan.roadVolume, 0.f);
+        const float radius = (track.route.at(along).width + std::abs(detour)) / 2 +
+                             std::max(plan.roadVolume.value_or(0.f), 0.f);
         node.push_back(
             {fmt::format("SphereCollider#{}", node.size()),
              Data::map({{"isTrigger", true},

@@ -34,7 +34,7 @@ public:
         texel.worn = texel.color;
         if (land_.relief.nearTrack(place)) paintTrack(texel);
         for (const Site& site : land_.track.sites)
-            if (site.ground) paintSite(texel, site);
+            if (site.ground) paintSite(texel, site, *site.ground);
 
         const Vec2 light = light_.nearest(place);
         const float soaked = ramp(0.3f, -0.2f, texel.height - landscape_.waterLevel());
@@ -105,13 +105,13 @@ private:
         texel.worn = glm::mix(worn, glm::mix(trodden, texel.color, 0.4f), ramp(0, 1.5f, beyondEdge));
     }
 
-    void paintSite(Texel& texel, const Site& site) const {
+    void paintSite(Texel& texel, const Site& site, Ground ground) const {
         const float outside = site.outside(texel.place);
         if (outside > 3) return;
         const float share = ramp(0.6f, -0.6f, outside + 1.2f * land_.noise(texel.place, 3.1f));
-        texel.color = glm::mix(texel.color, colorOf(*site.ground, texel), share);
-        texel.worn = glm::mix(texel.worn, wornColorOf(*site.ground, texel), share);
-        if (share > 0.5f) texel.ground = *site.ground;
+        texel.color = glm::mix(texel.color, colorOf(ground, texel), share);
+        texel.worn = glm::mix(texel.worn, wornColorOf(ground, texel), share);
+        if (share > 0.5f) texel.ground = ground;
     }
 
     const Land& land_;

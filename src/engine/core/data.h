@@ -40,9 +40,7 @@ public:
     Data(Color c) : Data(list({c.r, c.g, c.b, c.a})) {}
     /// Carries an asset made by a recipe to a field that would otherwise name one.
     template <class T>
-    Data(std::shared_ptr<T> asset) : Data(map({})) {
-        madeAsset() = std::move(asset);
-    }
+    Data(std::shared_ptr<T> asset);
     static Data list(List items);
     static Data map(Map entries);
     static Data parse(const std::string& yaml, const std::string& file = "(text)");
@@ -86,5 +84,11 @@ struct Data::Entry {
     std::string key;
     Data value;
 };
+
+// Out of the class, since an empty map needs the whole of `Entry`.
+template <class T>
+Data::Data(std::shared_ptr<T> asset) : Data(map({})) {
+    madeAsset() = std::move(asset);
+}
 
 }  // namespace vesk

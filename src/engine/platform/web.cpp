@@ -28,7 +28,7 @@ std::string authorities(const std::filesystem::path& added) {
     std::string all;
     try {
         all = contents(system ? system : "/etc/ssl/certs/ca-certificates.crt") + "\n";
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): nothing to mend
         // A system without a bundle still trusts the added authority.
     }
     return all + contents(added);

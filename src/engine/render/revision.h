@@ -9,6 +9,7 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}  ///< a copy is another asset
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): only advances, so itself is safe
     Revision& operator=(const Revision&) {
         advance();
         return *this;

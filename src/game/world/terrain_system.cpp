@@ -126,6 +126,7 @@ void TerrainSystem::GenerateTile(GridCoords c, std::function<void()> done) {
     const ZoneView zone{
         {(c.x + low) * w, (c.y + low) * w, minAltitude, (c.x + high) * w, (c.y + high) * w, maxAltitude},
         resolution / w};
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): InitWorld makes the world or throws
     collector->CollectZone(*this, *_world, zone, [this, c, collector, done](std::exception_ptr failure) {
         // A tile that fails says why and is given up, so that the next may come.
         _generatingCoords.erase(c);

@@ -13,8 +13,10 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Wheel, EightSectorsRestEvery45Degrees) {
+TEST(Wheel, SectorsShareTheCircleEvenly) {
     EXPECT_THAT(sectorAngles(8), ElementsAre(45, 90, 135, 180, 225, 270, 315, 360));
+    // A count that 360 does not divide still closes the circle.
+    EXPECT_FLOAT_EQ(sectorAngles(7).back(), 360);
 }
 
 TEST(Wheel, ADrawPicksTheSectorWhoseShareHoldsIt) {

@@ -172,7 +172,7 @@ void Shooting::spendShell() {
     const auto spent =
         std::ranges::find_if(bullets, [](const Ref<Node>& icon) { return icon && !icon->doomed(); });
     if (spent == bullets.end()) return;
-    const Ref<Node> icon = *spent;
+    const Ref<Node>& icon = *spent;
     Rect& frame = *icon->get<Rect>();
     tweenValue(*this, frame.size.x, 0.f,
                {.seconds = iconShrink,

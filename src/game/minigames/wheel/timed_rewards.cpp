@@ -14,7 +14,6 @@ namespace vesk {
 namespace {
 
 constexpr auto firstShopVisit = "sssppp", firstSpinVisit = "mmmggg";
-constexpr int ticksPerSecond = 10'000'000;  // the round-trip form's seven decimals
 
 }  // namespace
 

@@ -27,7 +27,10 @@ void show(const Ref<Node>& node, bool shown) {
 
 std::vector<float> sectorAngles(int count) {
     std::vector<float> angles;
-    for (int i = 0; i < count; ++i) angles.push_back(static_cast<float>(360 / count * (i + 1)));
+    angles.reserve(count);
+    // In floats, so that the last sector ends at 360 whatever the count.
+    for (int i = 0; i < count; ++i)
+        angles.push_back(360.0f / static_cast<float>(count) * static_cast<float>(i + 1));
     return angles;
 }
 

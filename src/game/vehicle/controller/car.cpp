@@ -151,7 +151,8 @@ void KVT_CarControllerV3::onPhysicsStep() {
 
     // Reading the marker through the world rounds it, and each new centre rebuilds the body.
     const Vec3 center = node().directionToLocal(COM->position() - node().position());
-    if (!rigid->centerOfMass || distance(center, *rigid->centerOfMass) > 0.005f) rigid->centerOfMass = center;
+    if (const auto& known = rigid->centerOfMass; !known || distance(center, *known) > 0.005f)
+        rigid->centerOfMass = center;
     rigid->addRelativeForce(-axis::up * (speed * downForce));
 }
 

@@ -27,7 +27,7 @@ class KVT_AICarController final : public Component {
 public:
     enum class AIType { FollowWaypoints, ChaseTarget };
 
-    AIType _AIType = AIType::FollowWaypoints;
+    AIType _AIType = AIType::FollowWaypoints;  // NOLINT(bugprone-reserved-identifier): the name data binds
     Ref<KVT_CarControllerV3> carController;
 
     Ref<KVT_AIWaypointsContainer> waypointsContainer;  ///< by default the scene's first

@@ -17,10 +17,11 @@ void WheelTrail::onUpdate() {
     const bool tracking = wheel_->skidding() && sameGround && useSkids_ && !settings.dontUseSkidmarks;
     if (!tracking) lastSkidmark_ = -1;
     for (const Spray& spray : sprays_) spray.system->emitting = false;
-    if (!wheel_->skidding()) return;
+    const std::optional<WheelHit>& ground = wheel_->wheelCollider().groundHit();
+    if (!wheel_->skidding() || !ground) return;
 
     // Under the wheel as it is drawn, which lies between two steps.
-    const WheelHit& hit = *wheel_->wheelCollider().groundHit();
+    const WheelHit& hit = *ground;
     const Vec3 point = hit.point + projectOnPlane(wheel_->wheelCollider().hubPosition() - hit.point, hit.normal);
     if (tracking && hit.collider && !hit.collider->attachedBody()) layTrack(point, hit.normal);
     if (!settings.dontUseAnyParticleEffects) throwSpray(point, hit);
