@@ -34,7 +34,8 @@ SDL_Window* createWindow(glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The frame is mostly drawn straight into the window, which needs depths for that.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* window =
         SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -66,6 +67,11 @@ struct Display::Window {
     /// Games that run side by side take turns.
     void makeCurrent() { SDL_GL_MakeCurrent(handle.get(), context.get()); }
     bool has(Uint32 flags) const { return SDL_GetWindowFlags(handle.get()) & flags; }
+    glm::ivec2 pixels() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(handle.get(), &size.x, &size.y);
+        return size;
+    }
 };
 
 Display::Display(Game& game) : game_(game) {}
@@ -91,8 +97,7 @@ void Display::setVsync(bool on) {
 
 bool Display::unseen() const {
     if (!window_ || game_.options.simulated) return false;
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_->handle.get(), &pixels.x, &pixels.y);
+    const glm::ivec2 pixels = window_->pixels();
     return window_->has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN) || pixels.x <= 0 || pixels.y <= 0;
 }
 
@@ -102,6 +107,8 @@ DrawStatistics Display::statistics() const {
 
 Texture Display::picture() {
     open();
+    // The window's own picture may be gone once it is shown, so the frame is drawn again and kept.
+    window_->painter.paint(window_->pixels(), true);
     return window_->painter.readFrame();
 }
 
@@ -121,8 +128,8 @@ void Display::capture(const std::filesystem::path& png) {
 
 void Display::beginFrame() {
     if (!window_ || game_.options.simulated) return;
-    glm::ivec2 pixels, points;
-    SDL_GL_GetDrawableSize(window_->handle.get(), &pixels.x, &pixels.y);
+    const glm::ivec2 pixels = window_->pixels();
+    glm::ivec2 points;
     SDL_GetWindowSize(window_->handle.get(), &points.x, &points.y);
     if (pixels.x <= 0 || pixels.y <= 0 || points.x <= 0) return;
     Screen& screen = game_.shared<Screen>();
@@ -133,7 +140,7 @@ void Display::beginFrame() {
 void Display::endFrame() {
     if (!std::exchange(due_, false)) return;
     open();
-    window_->painter.paint();
+    window_->painter.paint(window_->pixels());
     SDL_GL_SwapWindow(window_->handle.get());
     // An unseen window waits for nothing, and a frame should take the time it takes.
     if (game_.options.simulated) glFinish();

@@ -91,18 +91,25 @@ Texture Painter::take(const Portrait& portrait) {
     return halved(target.read());
 }
 
-void Painter::prepareFrame() {
+bool Painter::prepareFrame(glm::ivec2 window, bool keep) {
     const Screen& screen = game_.shared<Screen>();
     statistics_ = {};
     handedOver_ = 0;
     quality_ = levels_[std::clamp(screen.quality, 0, Screen::qualityLevels - 1)];
     uploads_.beginFrame(quality_);
+    // Drawn straight into the window where nothing needs the picture afterwards, which saves a copy of it.
+    if (!keep && !quality_.samples && window == screen.size) {
+        frame_.reset();
+        return false;
+    }
     if (!frame_ || frame_->size != screen.size || frame_->samples != quality_.samples)
         frame_.emplace(screen.size, quality_.samples);
+    return true;
 }
 
-void Painter::paint() {
-    prepareFrame();
+void Painter::paint(glm::ivec2 window, bool keep) {
+    const bool kept = prepareFrame(window, keep);
+    const auto bindFrame = [&] { kept ? frame_->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
     std::vector<Camera*> cameras = onStage<Camera>(game_);
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
@@ -111,19 +118,24 @@ void Painter::paint() {
         std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->target.get(); });
     if (onScreen == cameras.end() || (*onScreen)->clear == Camera::Clear::Depth ||
         (*onScreen)->viewport != Vec4(0, 0, 1, 1)) {
-        frame_->bind();
+        bindFrame();
         glDisable(GL_SCISSOR_TEST);
         clear(GL_COLOR_BUFFER_BIT);
     }
     for (const Camera* camera : cameras) {
         if (camera->pixelRect().empty()) continue;
-        const Target& target = camera->target ? uploads_.targetOf(*camera->target) : *frame_;
-        paintCamera(*camera, target);
-        if (camera->target) target.resolve();
+        if (camera->target) {
+            const Target& target = uploads_.targetOf(*camera->target);
+            paintCamera(
+                *camera, [&] { target.bind(); }, target.size);
+            target.resolve();
+        } else {
+            paintCamera(*camera, bindFrame, game_.shared<Screen>().size);
+        }
     }
-    frame_->resolve();
+    if (kept) frame_->resolve();
     paintOverlay();
-    frame_->copyToWindow();
+    if (kept) frame_->copyToWindow();
     statistics_.assetsHeld = uploads_.count();
     statistics_.objects = countObjects();
     if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("OpenGL error {:#x}", error));
@@ -159,18 +171,19 @@ GlObjects Painter::countObjects() const {
     return objects;
 }
 
-void Painter::paintCamera(const Camera& camera, const Target& target) {
+void Painter::paintCamera(const Camera& camera, const std::function<void()>& bindTarget,
+                          glm::ivec2 targetSize) {
     const View view(camera, quality_);
     glEnable(GL_DEPTH_TEST);
     if (view.sunViewer) paintShadows(view, camera.cullingMask);
 
     Box2 rect = camera.pixelRect();
     if (camera.target)
-        rect = {{rect.min.x, target.size.y - rect.max.y}, {rect.max.x, target.size.y - rect.min.y}};
-    target.bind();
+        rect = {{rect.min.x, targetSize.y - rect.max.y}, {rect.max.x, targetSize.y - rect.min.y}};
+    bindTarget();
     glViewport(rect.min.x, rect.min.y, rect.size().x, rect.size().y);
     scissor(rect);
-    enable(GL_SCISSOR_TEST, rect.size() != Vec2(target.size));
+    enable(GL_SCISSOR_TEST, rect.size() != Vec2(targetSize));
     clear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0),
           camera.background);
     share(view.block);
@@ -227,15 +240,16 @@ void Painter::paintOverlay() {
     glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(OverlayVertex), vertices.data(), GL_STREAM_DRAW);
 
-    glViewport(0, 0, frame_->size.x, frame_->size.y);
+    const glm::ivec2 size = game_.shared<Screen>().size;
+    glViewport(0, 0, size.x, size.y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     std::size_t first = 0;
     for (const Overlay::Batch& batch : batches) {
-        programs_.use("overlay", batch.texture ? Textured : 0u).set("screen", Vec4(frame_->size, 0, 0));
+        programs_.use("overlay", batch.texture ? Textured : 0u).set("screen", Vec4(size, 0, 0));
         if (batch.texture) uploads_.bind(*batch.texture, Unit::Color);
-        scissor(batch.clip.overlap({{}, frame_->size}));
+        scissor(batch.clip.overlap({{}, size}));
         glDrawArrays(GL_TRIANGLES, first, batch.triangles.size());
         count(batch.triangles.size() / 3);
         first += batch.triangles.size();

@@ -12,14 +12,15 @@ class Painter {
 public:
     explicit Painter(Game& game);
 
-    void paint();
+    /// Draws into a window of `window` pixels; `keep` holds the picture for `readFrame`.
+    void paint(glm::ivec2 window, bool keep = false);
     Texture readFrame() const;
     Texture take(const Portrait& portrait);
     DrawStatistics statistics() const { return statistics_; }
 
 private:
-    void prepareFrame();
-    void paintCamera(const Camera& camera, const Target& target);
+    bool prepareFrame(glm::ivec2 window, bool keep);  ///< whether the frame is drawn into `frame_`
+    void paintCamera(const Camera& camera, const std::function<void()>& bindTarget, glm::ivec2 targetSize);
     void paintShadows(const View& view, LayerMask layers);
     void paintSky();
     void paintOverlay();
