@@ -4,7 +4,7 @@ namespace vesk {
 namespace {
 
 constexpr int cells = 16;               // along a patch's side
-constexpr float errorPerMetre = 0.05f;  // of distance. Light comes from a map, so only outlines suffer
+constexpr float errorPerMetre = 0.1f;  // of distance. Light comes from a map, so only outlines suffer
 constexpr float exactWithin = 12;       // metres, where wheels and their tracks must lie true
 constexpr std::size_t mostMeshes = 320;
 constexpr int trackEdge = 200;  // in the alpha of the tracks
