@@ -3,7 +3,7 @@
 #include "game/career/level/result_screen.h"
 #include "game/career/level/timer.h"
 #include "game/common/balance.h"
-#include "game/vehicle/effects/car_look.h"
+#include "game/vehicle/body/car_look.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 

@@ -3,9 +3,9 @@
 #include "game/common/scene_change.h"
 #include "game/racingkit/race/race_manager.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/camera/vehicle_camera.h"
 #include "game/vehicle/driver/computer_driver.h"
-#include "game/vehicle/effects/car_look.h"
 #include "game/vehicle/rope/ropes.h"
 #include "game/vehicle/rope/trailer.h"
 

@@ -1,8 +1,8 @@
 #include "game/vehicle/water/shallows.h"
 
 #include "engine/physics/collider.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/camera/vehicle_camera.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {
