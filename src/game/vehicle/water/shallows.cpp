@@ -48,6 +48,7 @@ void WaterVolni::onTriggerEnter(Collider& other) {
 }
 
 void WaterVolni::onTriggerExit(Collider& other) {
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): counts down only a count above 0
     if (!isPlayersBodywork(other) || collidersInside_ == 0 || --collidersInside_ > 0) return;
     if (audio_) audio_->stop();
     if (camBut_) camBut_->setActive(true);
