@@ -35,7 +35,8 @@ void circleWreck(Node& car) {
         own->trySend("RemoveTarget");
         own->setActive(false);
     }
-    if (!scene.findNamed("waterEnterCamera"))
+    // A copy is named for its template, with "(Clone)" after it.
+    if (!scene.findNamed("waterEnterCamera(Clone)"))
         scene.instantiate("waterEnterCamera", {.position = car.position()});
 }
 
