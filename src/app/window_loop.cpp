@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "engine/platform/device.h"
-#include "engine/render/display.h"
 #include "engine/render/screen.h"
+#include "engine/render/window/display.h"
 
 namespace vesk {
 namespace {

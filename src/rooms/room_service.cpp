@@ -33,6 +33,7 @@ struct RoomService::Room {
     std::int32_t master() const { return members.empty() ? 0 : members.front()->actor; }
     std::vector<std::int32_t> actors() const {
         std::vector<std::int32_t> all;
+        all.reserve(members.size());
         for (const Peer* each : members) all.push_back(each->actor);
         return all;
     }

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "bench/family.h"
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 #include "engine/ui/controls.h"
 #include "game/career/level/level_manager.h"
 #include "game/common/preference_keys.h"

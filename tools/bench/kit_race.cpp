@@ -1,8 +1,8 @@
 // What a frame of the racing kit costs.
 #include "bench/family.h"
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
+#include "game/racingkit/manager/race_manager.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
 #include "game/racingkit/racers/statistics.h"
 
 namespace vesk {

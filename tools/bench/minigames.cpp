@@ -1,6 +1,6 @@
 // What a frame of each mini-game costs, drawn at the window's size, over a run that never ends in a crash.
 #include "bench/family.h"
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/chase/chase_manager.h"
 #include "game/minigames/lanes/road_props.h"

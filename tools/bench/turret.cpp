@@ -1,6 +1,6 @@
 // What a frame of the turret game costs, while the test gunner fires on the valley's cars.
 #include "bench/family.h"
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 #include "game/common/scene_change.h"
 
 namespace vesk {

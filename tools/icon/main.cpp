@@ -6,9 +6,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/assembly.h"
-#include "engine/render/display.h"
 #include "engine/render/portrait.h"
 #include "engine/render/surface.h"
+#include "engine/render/window/display.h"
 
 namespace vesk {
 namespace {

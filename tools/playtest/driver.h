@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/game.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 #include "playtest/driving_line.h"
 
 namespace vesk {

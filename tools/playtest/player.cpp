@@ -2,8 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
-#include "engine/render/display.h"
 #include "engine/render/screen.h"
+#include "engine/render/window/display.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_map.h"

@@ -78,17 +78,17 @@ void WheelSolver::findGround(WheelCollider& wheel) {
     const Vec3 normal = hit->normal;
     const Vec3 axle = node.rotation() * fromEuler({0, wheel.steerAngle, 0}) * axis::right;
     const Vec3 forward = normalized(cross(axle, normal)), sideways = cross(normal, forward);
-    wheel.hit_ = WheelHit{hit->piece->collider, hit->point, normal, forward, sideways};
+    WheelHit& touch = wheel.hit_.emplace(hit->piece->collider, hit->point, normal, forward, sideways);
 
     Body* ground = hit->piece->body;
     const Vec3 moving = ground ? ground->owner.pointVelocity(hit->point) : Vec3{};
     const float depth = dot(fromBullet(body_.rigid.getCenterOfMassPosition()) - hit->point, up_);
     const Vec3 gripPoint = hit->point + up_ * std::max(depth - wheel.tyreLever, 0.f);
     const float springRate = wheel.spring > 0 ? wheel.spring : weight_ / (wheel.targetPosition * travel);
-    contacts_.push_back({&wheel, ground, pushAt(hit->point, normal, moving), pushAt(hit->point, up_, moving),
-                         pushAt(gripPoint, forward, moving), pushAt(gripPoint, sideways, moving), compression,
-                         std::max(dot(normal, up_), 0.5f), springRate,
-                         wheel.damper > 0 ? wheel.damper : std::sqrt(springRate * sprungMass_)});
+    contacts_.push_back({&wheel, &touch, ground, pushAt(hit->point, normal, moving),
+                         pushAt(hit->point, up_, moving), pushAt(gripPoint, forward, moving),
+                         pushAt(gripPoint, sideways, moving), compression, std::max(dot(normal, up_), 0.5f),
+                         springRate, wheel.damper > 0 ? wheel.damper : std::sqrt(springRate * sprungMass_)});
     // Sliding along a slope does not press the spring, so the stop counts only motion into the ground.
     Contact& contact = contacts_.back();
     contact.stop.groundSpeed += speedOf(contact.stop) - speedOf(contact.spring) / contact.slant;
@@ -110,7 +110,7 @@ void WheelSolver::carry(Contact& contact) {
         contact.compression > 0
             ? std::max(0.f, weight_ + contact.springRate * pressed + contact.damperRate * sinking)
             : 0;
-    wheel.hit_->force = load;
+    contact.hit->force = load;
 
     const FrictionCurve* curves[]{&wheel.forwardFriction, &wheel.sidewaysFriction};
     const Vec2 peak{curves[0]->extremumSlip, curves[1]->extremumSlip};
@@ -165,7 +165,7 @@ void WheelSolver::advance() {
     for (Contact& contact : contacts_) {
         for (Push* push : {&contact.spring, &contact.stop, &contact.forward, &contact.sideways})
             push->impulse = 0;
-        setImpulse(contact.spring, contact.wheel->hit_->force * h);
+        setImpulse(contact.spring, contact.hit->force * h);
         setImpulse(contact.forward, contact.wheel->tyreImpulse_.x);
         setImpulse(contact.sideways, contact.wheel->tyreImpulse_.y);
     }
@@ -186,8 +186,8 @@ void WheelSolver::advance() {
 void WheelSolver::finish(Contact& contact) {
     WheelCollider& wheel = *contact.wheel;
     const Vec2 slip = slipOf(contact);
-    wheel.hit_->forwardSlip = slip.x;
-    wheel.hit_->sidewaysSlip = slip.y;
+    contact.hit->forwardSlip = slip.x;
+    contact.hit->sidewaysSlip = slip.y;
     wheel.compression_ = std::clamp(contact.compression, 0.f, wheel.suspensionDistance);
 
     Vec3 force, torque;
@@ -199,7 +199,7 @@ void WheelSolver::finish(Contact& contact) {
     body_.rigid.applyTorque(toBullet(torque));
     if (RigidBody* ground = contact.ground ? &contact.ground->owner : nullptr)
         ground->addForceAtPosition(clampLength(-force, ground->mass * mostGroundAcceleration),
-                                   wheel.hit_->point);
+                                   contact.hit->point);
 }
 
 void WheelSolver::solve() {

@@ -25,6 +25,7 @@ private:
     };
     struct Contact {
         WheelCollider* wheel;
+        WheelHit* hit;  ///< the wheel's own, which a contact always has
         Body* ground;
         Push spring, stop, forward, sideways;
         float compression, slant;

@@ -94,6 +94,7 @@ void Interface::routeKeys() {
         input_.consume("Submit");
         pressWithKey(current->node());
     } else if (!submit && (wasShown || current->first) && !current->steer(direction)) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is a focus only with a map
         moveFocus(*map, *current, direction);
     }
 }

@@ -109,6 +109,7 @@ Box2 GridLayout::slotFor(const Node& child, const Box2& whole) const {
         std::count_if(all.begin(), std::ranges::find(all, &child), std::mem_fn(&Node::activeSelf));
     const int across = std::max(columns, 1);
     const Vec2 step = (whole.size() + spacing) / Vec2(across, std::max(rows, 1));
+    // NOLINTNEXTLINE(bugprone-integer-division): the row is a whole number
     const Vec2 corner{whole.min.x + step.x * static_cast<float>(index % across),
                       whole.max.y + spacing.y - step.y * static_cast<float>(index / across + 1)};
     return {corner, corner + step - spacing};

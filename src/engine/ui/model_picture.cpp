@@ -1,6 +1,6 @@
 #include "engine/ui/model_picture.h"
 
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 #include "engine/ui/painter.h"
 
 namespace vesk {

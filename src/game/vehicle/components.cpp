@@ -2,6 +2,7 @@
 
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
+#include "game/vehicle/body/dents.h"
 #include "game/vehicle/camera/vehicle_camera.h"
 #include "game/vehicle/camera/wreck_camera.h"
 #include "game/vehicle/controller/car_wheel.h"
@@ -17,8 +18,8 @@
 #include "game/vehicle/effects/car_lamps.h"
 #include "game/vehicle/effects/car_shade.h"
 #include "game/vehicle/effects/car_sounds.h"
-#include "game/vehicle/effects/dents.h"
 #include "game/vehicle/effects/driver_avatar.h"
+#include "game/vehicle/effects/driver_seat.h"
 #include "game/vehicle/effects/engine_sound.h"
 #include "game/vehicle/effects/mud_build_up.h"
 #include "game/vehicle/effects/wheel_trail.h"

@@ -58,7 +58,7 @@ void RealTimeWorld::update() {
     std::vector<Ref<Node>> kept;
     kept.reserve(_objectsUsed.size());
     for (auto used = _objectsUsed.rbegin(); used != _objectsUsed.rend(); ++used) {
-        const Ref<Node> object = *used;
+        const Ref<Node>& object = *used;
         if (object && _collector->HasNode(object->name())) {
             kept.push_back(object);
             continue;

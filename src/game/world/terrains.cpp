@@ -56,12 +56,14 @@ void Terrains::ReadTerrainTextures(TerrainData& tData, Handle terrainHandle, con
             const int n = GetResolution(native, distribution);
             if (tData.weights.empty()) {
                 tData.weightPoints = {n, n};
-                tData.weights.assign(static_cast<std::size_t>(n * n * k), 0);
+                tData.weights.assign(static_cast<std::size_t>(n) * n * k, 0);
             }
             if (tData.weightPoints != glm::ivec2(n))
                 throw std::runtime_error("layers of different resolutions");
             const std::vector<float> shares = ReadValues(native, distribution);
             for (std::size_t point = 0; point < shares.size(); ++point)
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to 0 and above, where adding a half
+                // rounds
                 tData.weights[point * k + i] =
                     static_cast<std::uint8_t>(std::clamp(shares[point], 0.f, 1.f) * 255 + 0.5f);
         }

@@ -3,7 +3,11 @@
 #include "game/career/level/result_screen.h"
 #include "game/career/level/timer.h"
 #include "game/common/balance.h"
-#include "game/vehicle/effects/car_look.h"
+#include "game/vehicle/body/car_look.h"
+#include "game/vehicle/camera/wreck_camera.h"
+#include "game/vehicle/controller/car.h"
+#include "game/vehicle/controller/endings.h"
+#include "game/vehicle/effects/driver_seat.h"
 #include "playtest/driver.h"
 #include "support/game_test.h"
 
@@ -50,6 +54,21 @@ TEST_F(Level, ThePayHalvesWithEachReplayAndThenStops) {
         EXPECT_EQ(balance(game.prefs, Currency::Money), total);
         EXPECT_EQ(balance(game.prefs, Currency::RP), 50);
     }
+}
+
+TEST_F(Level, AWreckLosesItsDriverAndTheCameraCirclesIt) {
+    open("level1").SpawnPcar("1");
+    step();
+    auto& car = *scene.findTagged<KVT_CarControllerV3>("Player");
+    const Ref<Node> seated = car.node().getInChildren<removeDriver>()->driver;
+    ASSERT_TRUE(seated);
+    car.start(car.VZR(true));
+    run(4);
+    EXPECT_FALSE(seated);
+    EXPECT_FALSE(scene.findTagged("PlayerCamera"));
+    circleWreck(car.node());  // as a drowning after the blast would
+    step();
+    EXPECT_EQ(scene.findAll<KVT_CameraWaterEnter>().size(), 1u);
 }
 
 TEST_F(Level, AWorseRunLowersNeitherTheStarsNorAHardRecord) {

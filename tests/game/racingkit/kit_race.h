@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "game/racingkit/manager/race_manager.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
 #include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/ui/race_screens.h"
 #include "support/game_test.h"

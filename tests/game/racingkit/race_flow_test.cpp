@@ -121,7 +121,7 @@ TEST_F(GameTest, ARandomTrackIsFoundEvenWhereThereIsOnlyOne) {
 TEST(KitVehicles, TheGearsHoldAtAnySpeedAndTheBikesBrakeLightWorks) {
     KitRace test({.opponents = 0, .vehicle = "Motorbike"});
     test.start();
-    RaceManager::DisableRacerInput(test.player().node());
+    test.race.DisableRacerInput(test.player().node());
     auto& bike = *test.player().node().get<Motorbike_Controller>();
     bike.topSpeed = 900;
     bike.enableNitro = false;

@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/course.h"
-#include "game/racingkit/race/ranking.h"
 #include "game/racingkit/racers/drift_points.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/racingkit/racers/ranking.h"
 #include "kit_race.h"
 
 namespace vesk::NOVK {

@@ -6,7 +6,7 @@
 #include "game/career/garage/garage.h"
 #include "game/career/garage/upgrades.h"
 #include "game/career/level/level_manager.h"
-#include "game/career/menus/screen_swipe.h"
+#include "game/career/widgets/screen_swipe.h"
 #include "game/common/balance.h"
 #include "game/common/scene_change.h"
 #include "playtest/player.h"

@@ -1,7 +1,7 @@
 #include <malloc.h>
 
 #include "engine/audio/mixer.h"
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 #include "game/common/scene_change.h"
 #include "playtest/player.h"
 #include "support/game_test.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/game.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/effects/driver_avatar.h"
+#include "game/vehicle/effects/driver_seat.h"
 #include "game/vehicle/effects/mud_build_up.h"
 #include "support/game_test.h"
 

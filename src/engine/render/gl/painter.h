@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/render/display.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/uploads.h"
+#include "engine/render/texture.h"
 #include "engine/render/view.h"
+
+namespace vesk {
+class Portrait;
+}
 
 namespace vesk::gl {
 

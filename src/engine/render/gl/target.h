@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/render/display.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/gl/handle.h"
+#include "engine/render/texture.h"
 
 namespace vesk::gl {
 

@@ -5,7 +5,7 @@
 #include "game/career/garage/camera_pulse.h"
 #include "game/career/garage/showroom.h"
 #include "game/career/garage/upgrades.h"
-#include "game/career/menus/screen_swipe.h"
+#include "game/career/widgets/screen_swipe.h"
 #include "game/common/balance.h"
 
 namespace vesk {

@@ -23,6 +23,7 @@ void buttonBuyUpgr::BuyUp() {
 void GetPriceText::onCreate() {
     const auto garage = scene().find<SwipeGarage>();
     if (!garage || !garage->pending()) return;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the same member that was checked above
     const SwipeGarage::Purchase& purchase = *garage->pending();
     const Translations& texts = game().shared<Translations>();
     text->setText(fmt::format("$ {}", purchase.price.money));

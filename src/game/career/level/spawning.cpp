@@ -4,9 +4,9 @@
 #include "game/career/level/level_manager.h"
 #include "game/decor/shakes.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/spawn.h"
 #include "game/vehicle/controller/vehicle_manager.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {

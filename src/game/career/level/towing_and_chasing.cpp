@@ -1,11 +1,11 @@
 // What a chase, a tug of war and a haul add to the player's car.
 #include "game/career/level/level_manager.h"
 #include "game/common/scene_change.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/manager/race_manager.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/camera/vehicle_camera.h"
 #include "game/vehicle/driver/computer_driver.h"
-#include "game/vehicle/effects/car_look.h"
 #include "game/vehicle/rope/ropes.h"
 #include "game/vehicle/rope/trailer.h"
 

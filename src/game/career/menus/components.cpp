@@ -6,9 +6,9 @@
 #include "game/career/menus/lifetimes.h"
 #include "game/career/menus/rate_prompt.h"
 #include "game/career/menus/screen_helpers.h"
-#include "game/career/menus/screen_swipe.h"
 #include "game/career/menus/setting_sliders.h"
 #include "game/career/menus/setting_toggles.h"
+#include "game/career/widgets/screen_swipe.h"
 
 namespace vesk {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
-#include "game/career/menus/screen_swipe.h"
+#include "game/career/widgets/screen_swipe.h"
 #include "game/common/preference_keys.h"
 #include "game/common/scene_change.h"
 

@@ -22,10 +22,11 @@ std::optional<int> ChoiceToggle::choice() const {
 }
 
 void ChoiceToggle::onPointerDown(const PointerEvent&) {
-    if (!choice() || isOn()) return;
+    const std::optional<int> index = choice();
+    if (!index || isOn()) return;
     toggle().set(true);
     playSound();
-    choose(*choice());
+    choose(*index);
 }
 
 int ToggleDiff::chosen() const { return static_cast<int>(settings().urovenSl); }

@@ -27,11 +27,11 @@ Sequence AutoTestOnline::run() {
     log().info("[AutoTest] комната {}, игроков {} — спавню машину", rooms.roomName(),
                rooms.playerList().size());
     manager->Spawn(carNumber);
-    Sequence reporting = report();
+    Sequence reporting = logProgress();
     co_await reporting;
 }
 
-Sequence AutoTestOnline::report() {
+Sequence AutoTestOnline::logProgress() {
     RoomClient& rooms = game().shared<RoomClient>();
     for (;;) {
         co_await realSeconds(5);

@@ -18,7 +18,7 @@ public:
 private:
     void onStart() override { start(run()); }
     Sequence run();
-    Sequence report();
+    Sequence logProgress();  ///< every five seconds
 };
 
 /// Makes the persistent node "AutoTestOnline" in the game's first frame, when the command line asks for it.

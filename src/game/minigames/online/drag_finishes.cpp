@@ -14,7 +14,7 @@ bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(c
 void FinishDragOnline::onPhysicsStep() {
     if (lightsOut_ < 0 && GM && GM->canStartNow) lightsOut_ = clock().sinceSceneStart();
     // Beaten: the other car's time has gone by here.
-    if (theirTime_ && !ownTime_ && raceTime() > *theirTime_) report(raceTime());
+    if (theirTime_ && !ownTime_ && raceTime() > *theirTime_) crossAt(raceTime());
 }
 
 void FinishDragOnline::onTriggerEnter(Collider& other) {
@@ -22,14 +22,14 @@ void FinishDragOnline::onTriggerEnter(Collider& other) {
     // The opponent's car here is only its copy: its own game times it.
     if (!node().get<BoxCollider>()->enabled() || !isCar(other) || !view || !view->IsMine() || ownTime_)
         return;
-    report(raceTime());
+    crossAt(raceTime());
 }
 
 float FinishDragOnline::raceTime() const {
     return lightsOut_ < 0 ? 0 : clock().sinceSceneStart() - lightsOut_;
 }
 
-void FinishDragOnline::report(float time) {
+void FinishDragOnline::crossAt(float time) {
     ownTime_ = time;
     node().get<BoxCollider>()->setEnabled(false);
     if (const auto network = PhotonNetworkScene::of(scene()))
@@ -42,7 +42,7 @@ void FinishDragOnline::heard(float time, bool theirsOnTie) {
     if (theirTime_ || !std::isfinite(time)) return;
     theirTime_ = std::max(time, 0.f);
     theirsOnTie_ = theirsOnTie;
-    if (!ownTime_ && raceTime() > *theirTime_) report(raceTime());
+    if (!ownTime_ && raceTime() > *theirTime_) crossAt(raceTime());
     judge();
 }
 

@@ -25,8 +25,8 @@ public:
 private:
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
-    float raceTime() const;  ///< s since the lights here, 0 before them
-    void report(float time);
+    float raceTime() const;    ///< s since the lights here, 0 before them
+    void crossAt(float time);  ///< s of the race
     void judge();
 
     float lightsOut_ = -1;  ///< s of the scene's time

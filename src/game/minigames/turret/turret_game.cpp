@@ -11,10 +11,11 @@
 #include "game/common/scene_change.h"
 #include "game/minigames/turret/camera_rig.h"
 #include "game/minigames/turret/turret_gun.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/ground_materials.h"
 #include "game/vehicle/controller/spawn.h"
-#include "game/vehicle/effects/car_look.h"
 #include "game/vehicle/effects/car_shade.h"
+#include "game/vehicle/effects/driver_seat.h"
 
 namespace vesk {
 namespace {

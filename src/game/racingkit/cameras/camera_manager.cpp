@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/racingkit/cameras/player_camera.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 
 namespace vesk::NOVK {
 
@@ -13,7 +13,7 @@ void CameraManager::onCreate() {
 }
 
 void CameraManager::onUpdate() {
-    if (const auto race = scene().find<RaceManager>(); race && minimapCamera)
+    if (const auto race = scene().find<RaceRules>(); race && minimapCamera)
         minimapCamera->setEnabled(race->_raceState == RaceState::Racing);
 }
 

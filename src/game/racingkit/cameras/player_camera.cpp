@@ -1,7 +1,7 @@
 #include "game/racingkit/cameras/player_camera.h"
 
 #include "game/racingkit/cameras/camera_manager.h"
-#include "game/racingkit/replay/replay.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/vehicle/camera/sightline.h"
 
 namespace vesk::NOVK {
@@ -33,10 +33,9 @@ void PlayerCamera::SwitchCameras() {
         return;
     }
     jumpBehind();
-    const auto replay = scene().find<ReplayManager>();
+    const auto race = scene().find<RaceRules>();
     const auto cameras = scene().find<CameraManager>();
-    if (cameras && replay && replay->replayState == ReplayManager::ReplayState::Playing)
-        cameras->ActivateCinematicCamera();
+    if (cameras && race && race->replaying()) cameras->ActivateCinematicCamera();
 }
 
 void PlayerCamera::watch() {

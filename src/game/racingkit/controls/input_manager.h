@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer_handler.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 

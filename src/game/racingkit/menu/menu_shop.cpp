@@ -8,6 +8,7 @@ namespace vesk::NOVK {
 
 void MenuManager::CheckForUnlockedVehiclesAndTracks() {
     std::vector<Ware*> wares;
+    wares.reserve(menuVehicles.size() + menuTracks.size());
     for (Ware& ware : menuVehicles) wares.push_back(&ware);
     for (Ware& ware : menuTracks) wares.push_back(&ware);
     std::vector<std::string> names;

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/scene/game.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 
 namespace vesk::NOVK {
 
@@ -44,7 +44,7 @@ void PlayerData::DeductCurrency(int amount) {
 void PlayerData::Unlock(const std::string& name) { game_.prefs.setInt(name, 1); }
 
 void DataLoader::LoadRacePreferences() {
-    RaceManager& race = *scene().find<RaceManager>();
+    RaceRules& race = *scene().find<RaceRules>();
     if (prefs().has(kitPref::playerVehicle)) {
         const std::string vehicle = prefs().getString(kitPref::playerVehicle),
                           name = ResourceFolder + vehicle;

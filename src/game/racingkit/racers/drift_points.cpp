@@ -3,9 +3,8 @@
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/statistics.h"
-#include "game/racingkit/ui/race_screens.h"
 #include "game/racingkit/vehicles/motorbike.h"
 
 namespace vesk::NOVK {
@@ -17,13 +16,14 @@ constexpr float crashSpeed = 5;  // m/s
 }  // namespace
 
 void DriftPointController::onStart() {
-    race_ = scene().find<RaceManager>();
+    race_ = scene().find<RaceRules>();
     stats_ = node().get<Statistics>();
     vehicle_ = AnyVehicle(node());
     if (node().get<Motorbike_Controller>()) setEnabled(false);
 }
 
 void DriftPointController::onUpdate() {
+    if (vehicle_.kit && vehicle_.kit->enabled()) drifting = vehicle_.kit->drifting;
     if (!race_ || race_->_raceState != RaceState::Racing || stats_->finishedRace) return;
     if (drifting && length(vehicle_.body->velocity()) * mphPerMs > minDriftSpeed && !stats_->goingWrongway) {
         if (vehicle_.kit && vehicle_.kit->onPenaltySurface) return;
@@ -56,7 +56,7 @@ void DriftPointController::SuccessfulDrift() {
 void DriftPointController::FailedDrift() { endDrift("Drift Failed!", {1, 0, 0, 1}); }
 
 void DriftPointController::endDrift(const std::string& verdict, Color color) {
-    if (const auto screens = scene().find<RaceUI>()) screens->ShowDriftRaceInfo(verdict, color);
+    if (race_) race_->showDrift(verdict, color);
     currentDriftPoints = currentDriftTime = 0;
     driftMultiplier = 1;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 class Statistics;
 
 /// Scores a car's drifts: points grow in a slide, are banked after a calm spell, and are lost in a crash.
@@ -36,7 +36,7 @@ private:
     void CountDriftMultiplier();
     void endDrift(const std::string& verdict, Color color);
 
-    Ref<RaceManager> race_;
+    Ref<RaceRules> race_;
     Ref<Statistics> stats_;
     AnyVehicle vehicle_;
     float driftSuccessCounter_ = 0;

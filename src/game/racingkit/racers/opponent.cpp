@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/game.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/progress_tracker.h"
 #include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/vehicles/motorbike.h"
@@ -42,7 +42,7 @@ void OpponentControl::onCreate() {
 }
 
 void OpponentControl::onStart() {
-    race_ = scene().find<RaceManager>();
+    race_ = scene().find<RaceRules>();
     SetDifficulty(difficulty);
     RandomizeAIBehaviour();
 }
@@ -78,7 +78,7 @@ void OpponentControl::sense() {
         const auto hit =
             physics.raycast(origin + node().right() * shift, direction, range, {.ignore = &node()});
         something |= hit.has_value();
-        return hit ? solidRacer(*hit->collider) : nullptr;
+        return hit ? solidVehicle(*hit->collider) : nullptr;
     };
 
     somethingFront = somethingLeft = somethingRight = false;

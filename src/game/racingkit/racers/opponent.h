@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/racingkit/race/race_kinds.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 class Statistics;
 
 /// The computer's racing driver. It follows its tracker's target, and writes the inputs that a player would.
@@ -75,7 +75,7 @@ private:
     float chooseThrottle(const Node& target);
     float chooseSteering(const Node& target) const;
 
-    Ref<RaceManager> race_;
+    Ref<RaceRules> race_;
     Ref<Statistics> stats_;
     AnyVehicle vehicle_;
     Ref<Node> overtakeTarget_;

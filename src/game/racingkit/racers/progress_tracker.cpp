@@ -1,7 +1,7 @@
 #include "game/racingkit/racers/progress_tracker.h"
 
 #include "engine/scene/scene.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/statistics.h"
 
 namespace vesk::NOVK {
@@ -19,7 +19,7 @@ void ProgressTracker::onCreate() {
 }
 
 void ProgressTracker::onStart() {
-    race_ = scene().find<RaceManager>();
+    race_ = scene().find<RaceRules>();
     target->setName(node().name() + " Progress Tracker");
     target->setPose(node().position() + node().forward() * lookAheadForTargetOffset, node().rotation());
     lastPosition_ = node().position();

@@ -4,7 +4,7 @@
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 class Statistics;
 
 /// Measures how far along the racing line its racer has come, and carries a target ahead of it.
@@ -31,7 +31,7 @@ private:
     void onDestroy() override;
     void followLine();
 
-    Ref<RaceManager> race_;
+    Ref<RaceRules> race_;
     Ref<Statistics> statistics_;
     Vec3 lastPosition_;
 };

@@ -5,11 +5,10 @@
 #include "game/racingkit/audio/race_sound.h"
 #include "game/racingkit/race/circuit.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/race/ranking.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/drift_points.h"
 #include "game/racingkit/racers/opponent.h"
-#include "game/racingkit/replay/ghost.h"
+#include "game/racingkit/racers/ranking.h"
 #include "game/vehicle/controller/car.h"
 
 namespace vesk::NOVK {
@@ -21,7 +20,7 @@ constexpr float wrongwaySpeed = 5;                    // m/s
 }  // namespace
 
 void Statistics::onStart() {
-    race_ = scene().find<RaceManager>();
+    race_ = scene().find<RaceRules>();
     vehicle_ = AnyVehicle(node());
     if (!race_) return setEnabled(false);
     FindPath();
@@ -53,8 +52,8 @@ void Statistics::onUpdate() {
     if (!race_ || !target) return;
     registerNode();
     if (race_->raceStarted && racing()) runTimers();
-    currentLapTime = RaceManager::FormatTime(lapTimeCounter);
-    totalRaceTime = RaceManager::FormatTime(totalTimeCounter);
+    currentLapTime = RaceRules::FormatTime(lapTimeCounter);
+    totalRaceTime = RaceRules::FormatTime(totalTimeCounter);
     watchDirection();
     if (!finishedRace || !knockedOut) watchForRespawn();
 }
@@ -110,7 +109,7 @@ void Statistics::NewLap() {
     if (!racing()) return;
     // Not from the lap timer, which in some races holds the time that is left.
     prevLapCounter = totalTimeCounter - std::exchange(lapStart_, totalTimeCounter);
-    prevLapTime = RaceManager::FormatTime(prevLapCounter);
+    prevLapTime = RaceRules::FormatTime(prevLapCounter);
     if (prevLapCounter > 0) CheckForBestTime();
     passedAllNodes = false;
     passedcheckpoints_.clear();
@@ -132,7 +131,7 @@ void Statistics::CheckForBestTime() {
         bestLapCounter = prevLapCounter;
         bestLapTime = prevLapTime;
     }
-    GhostVehicleLogic(best);
+    race_->lapGhost(node(), best);
 
     const std::string& track = scene().name();
     if (!isPlayer(node()) || prevLapCounter >= prefs().getFloat(kitPref::bestSeconds(track), INFINITY))
@@ -142,21 +141,13 @@ void Statistics::CheckForBestTime() {
     tellPlayer("New best time!", 2);
 }
 
-void Statistics::GhostVehicleLogic(bool bestLap) {
-    const auto ghost = node().get<GhostVehicle>();
-    if (!race_->enableGhostVehicle || !ghost) return;
-    bestLap ? ghost->CacheValues() : ghost->UseCachedValues();
-    race_->CreateGhostVehicle(node());
-    ghost->ClearValues();
-}
-
 void Statistics::RegisterCheckpoint(Checkpoint::CheckpointType type, float timeAdd) {
     if (!racing()) return;
     if (type == Checkpoint::CheckpointType::TimeCheckpoint) {
         ++checkpoint;
         lapTimeCounter += timeAdd;
         if (isPlayer(node())) playSignal(scene(), &SoundManager::DefaultSounds::checkpointSound);
-        tellPlayer("+ " + RaceManager::FormatTime(timeAdd), 1);
+        tellPlayer("+ " + RaceRules::FormatTime(timeAdd), 1);
     } else if (race_->_raceType == RaceType::SpeedTrap) {
         const float speed = std::nearbyint(vehicle_.speed());
         speedRecord += speed;
@@ -171,7 +162,7 @@ void Statistics::FinishRace() {
     if (const auto drift = node().get<DriftPointController>()) drift->SuccessfulDrift();
     if (const auto ranking = scene().find<RankManager>()) ranking->SetCarRank();
     if (isPlayer(node())) race_->EndRace(rank);
-    race_->continueAfterFinish ? AIMode() : RaceManager::DisableRacerInput(node());
+    race_->continueAfterFinish ? AIMode() : race_->DisableRacerInput(node());
 }
 
 void Statistics::AIMode() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/racingkit/race/track_markers.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 
 /// Makes its node a racer, and keeps the rules that concern one racer: laps, times, checkpoints and the
 /// finish.
@@ -64,10 +64,9 @@ private:
     void watchDirection();
     void watchForRespawn();
     void CheckForBestTime();
-    void GhostVehicleLogic(bool bestLap);
     void tellPlayer(const std::string& info, float seconds) const;
 
-    Ref<RaceManager> race_;
+    Ref<RaceRules> race_;
     AnyVehicle vehicle_;
     std::vector<Ref<Checkpoint>> passedcheckpoints_;  // in this lap
     float lapStart_ = 0;                              // on the total time

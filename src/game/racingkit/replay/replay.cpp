@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/racingkit/cameras/camera_manager.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/ui/race_screens.h"
 #include "game/racingkit/vehicles/surfaces.h"
@@ -27,14 +27,15 @@ void ReplayManager::StopRecording() {
 
 void ReplayManager::play() {
     if (const auto cameras = scene().find<CameraManager>()) cameras->ActivateCinematicCamera();
-    for (const Racer& racer : racers) RaceManager::DisableRacerInput(racer.vehicle.body->node());
+    if (const auto race = scene().find<RaceRules>())
+        for (const Racer& racer : racers) race->DisableRacerInput(racer.vehicle.body->node());
     replayState = ReplayState::Playing;
 }
 
 void ReplayManager::ViewReplay() {
     if (TotalFrames < 1) return;
     play();
-    scene().find<RaceManager>()->SwitchRaceState(RaceState::Replay);
+    scene().find<RaceRules>()->SwitchRaceState(RaceState::Replay);
     if (CurrentFrame < openingFrames) clearSkidmarks();
 }
 
@@ -51,6 +52,8 @@ void ReplayManager::playStep() {
     for (const Racer& racer : racers)
         racer.vehicleState[CurrentFrame].applyTo(racer.vehicle, PlaybackSpeed == 1);
     ReplayPercent = static_cast<float>(CurrentFrame) / static_cast<float>(TotalFrames);
+    if (const auto screens = scene().find<RaceUI>(); screens && screens->progressBar)
+        screens->progressBar->fillAmount = ReplayPercent;
 }
 
 void ReplayManager::AdjustPlaybackSpeed(int speed) {
@@ -70,7 +73,7 @@ void ReplayManager::RestartReplay() {
 }
 
 void ReplayManager::ExitReplay() {
-    scene().find<RaceManager>()->SwitchRaceState(RaceState::Complete);
+    scene().find<RaceRules>()->SwitchRaceState(RaceState::Complete);
     AdjustPlaybackSpeed(1);
 }
 

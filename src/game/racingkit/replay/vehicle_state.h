@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 

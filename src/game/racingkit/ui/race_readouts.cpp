@@ -4,11 +4,10 @@
 #include "engine/core/text.h"
 #include "engine/scene/game.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/race/ranking.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/drift_points.h"
+#include "game/racingkit/racers/ranking.h"
 #include "game/racingkit/racers/statistics.h"
-#include "game/racingkit/replay/replay.h"
 #include "game/racingkit/ui/race_screens.h"
 #include "game/racingkit/ui/screen_widgets.h"
 #include "game/racingkit/vehicles/kit_vehicle.h"
@@ -43,8 +42,6 @@ void RaceUI::onUpdate() {
     if (state == RaceState::Racing) writeTable(racingUI.inRaceStandings);
     if (state == RaceState::Complete)
         race_->_raceType == RaceType::Drift ? writeDriftResults() : writeTable(raceResults);
-    if (const auto replay = scene().find<ReplayManager>(); replay && progressBar)
-        progressBar->fillAmount = replay->ReplayPercent;
 }
 
 void RaceUI::writeTimes() const {
@@ -59,7 +56,7 @@ void RaceUI::writeTimes() const {
                                                             std::ssize(you.checkpoints) * race_->totalLaps)
                                               : fmt::format("Lap {}/{}", you.lap, race_->totalLaps));
     write(racingUI.currentLapTime, type == Elimination
-                                       ? "Time : " + RaceManager::FormatTime(race_->eliminationCounter)
+                                       ? "Time : " + RaceRules::FormatTime(race_->eliminationCounter)
                                    : type == Checkpoints ? "Time : " + you.currentLapTime
                                    : type == Drift       ? "Time " + you.currentLapTime
                                                          : "Current " + you.currentLapTime);

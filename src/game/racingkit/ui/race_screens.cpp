@@ -2,14 +2,14 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/game.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/race/ranking.h"
+#include "game/racingkit/race/race_rules.h"
+#include "game/racingkit/racers/ranking.h"
 #include "game/racingkit/ui/screen_widgets.h"
 
 namespace vesk::NOVK {
 
 void RaceUI::onCreate() {
-    race_ = scene().find<RaceManager>();
+    race_ = scene().find<RaceRules>();
     for (const auto& label :
          {racingUI.raceInfo, racingUI.countdown, racingUI.finishedText, driftUI.driftStatus,
           rewardTexts.rewardCurrency, rewardTexts.rewardVehicle, rewardTexts.rewardTrack})

@@ -4,7 +4,7 @@
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 class Statistics;
 
 /// Keeps a race's screens in step with the race. Any of their parts may be left out.
@@ -66,7 +66,7 @@ private:
     void writeRow(const RacerInfoUI& row, const Statistics& racer) const;
     void writeDriftResults() const;
 
-    Ref<RaceManager> race_;
+    Ref<RaceRules> race_;
     Ref<Statistics> player_;
     std::vector<std::string> raceInfos_;  // waiting; the newest goes first
     Ref<RunningSequence> showingInfo_, fading_;

@@ -1,7 +1,7 @@
 #include "game/racingkit/ui/racer_marks.h"
 
 #include "game/racingkit/race/circuit.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/statistics.h"
 
 namespace vesk::NOVK {
@@ -16,7 +16,7 @@ void RacerName::Initialize() {
 void RacerName::onUpdate() {
     if (!racer_ || !player_) return;
     const float away = distance(node().position(), player_->node().position());
-    const bool shown = scene().find<RaceManager>()->_raceState == RaceState::Racing &&
+    const bool shown = scene().find<RaceRules>()->_raceState == RaceState::Racing &&
                        away <= visibleDistance && player_->node().toLocal(target->position()).z >= 0 &&
                        (displayMode == DisplayMode::AlwaysDisplay || player_->rank == racer_->rank + 1);
     for (Node* child : node().children())
@@ -55,7 +55,7 @@ void WaypointArrow::onStart() {
 void WaypointArrow::onUpdate() {
     const Statistics& racer = *node().get<Statistics>();
     if (!waypointArrow_ || racer.path.empty()) return;
-    const bool shown = show && scene().find<RaceManager>()->raceStarted && !racer.finishedRace;
+    const bool shown = show && scene().find<RaceRules>()->raceStarted && !racer.finishedRace;
     if (waypointArrow_->activeSelf() != shown) waypointArrow_->setActive(shown);
     const Vec3 way = racer.path[racer.currentNodeNumber]->position() - waypointArrow_->position();
     heading_ = lerpAngle(heading_, degrees(std::atan2(way.x, way.z)), rotateSpeed * dt());

@@ -1,8 +1,7 @@
 #include "game/racingkit/vehicles/kit_car.h"
 
 #include "engine/scene/game.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/racers/drift_points.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/vehicles/wheels.h"
 #include "game/vehicle/controller/anti_roll.h"
 
@@ -14,7 +13,7 @@ constexpr float yawAssist = 5000;  // N·m at full lock and throttle
 }  // namespace
 
 void Car_Controller::onStart() {
-    if (const auto race = scene().find<RaceManager>(); race && race->_raceType == RaceType::Drift)
+    if (const auto race = scene().find<RaceRules>(); race && race->_raceType == RaceType::Drift)
         setUpForDrifting();
     const bool front = _propulsion == Propulsion::FWD;
     setUp({{FL_WheelCollider, FL_Wheel, true, front},
@@ -39,8 +38,7 @@ void Car_Controller::setUpForDrifting() {
 void Car_Controller::onUpdate() {
     KitVehicle::onUpdate();
     const Wheels &rearLeft = *wheels_[2].tyre, &rearRight = *wheels_[3].tyre;
-    if (const auto scorer = node().get<DriftPointController>())
-        scorer->drifting = rearLeft.slip().y > sidewaySlipLimit;
+    drifting = rearLeft.slip().y > sidewaySlipLimit;
     onPenaltySurface = rearRight.wheelOnPenaltySurface;
 }
 

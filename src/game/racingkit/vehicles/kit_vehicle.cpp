@@ -3,7 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 #include "game/racingkit/vehicles/wheels.h"
 
 namespace vesk::NOVK {
@@ -37,7 +38,7 @@ void KitVehicle::setUp(std::vector<Wheel> wheels, const Build& build) {
     if (brakelightGroup) brakelightGroup->setActive(false);
     if (nitroGroup) nitroGroup->setActive(true);
     for (const auto& flame : flamesOf(nitroGroup)) flame->emitting = false;
-    if (scene().find<RaceManager>()) controllable = false;
+    if (scene().find<RaceRules>()) controllable = false;
 }
 
 void KitVehicle::SetupGears() {
@@ -141,7 +142,7 @@ void KitVehicle::Slipstream() {
     const Vec3 origin = node().position() + axis::up * slipstreamRayHeight;
     const auto hit =
         game().shared<Physics>().raycast(origin, node().forward(), slipstreamRayLength, {.ignore = &node()});
-    if (hit && solidRacer(*hit->collider)) rigid_->addAcceleration(node().forward() * slipstreamStrength);
+    if (hit && solidVehicle(*hit->collider)) rigid_->addAcceleration(node().forward() * slipstreamStrength);
 }
 
 void KitVehicle::Nitro() {

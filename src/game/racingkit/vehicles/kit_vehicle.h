@@ -53,6 +53,7 @@ public:
     float speedLimit = 0;
     int currentGear = 1;
     bool reversing = false, onPenaltySurface = false;
+    bool drifting = false;  ///< the rear tyres slide sideways past their limit
 
     void onCollisionEnter(const Collision& collision) override;
 
@@ -63,7 +64,7 @@ public:
               FIELDS(enableSlipstream, slipstreamRayHeight, slipstreamRayLength, slipstreamStrength,
                      enableNitro, nitroStrength, nitroAddedSpeed, nitroCapacity, nitroRegenerationRate,
                      nitroDepletionRate, nitroGroup, brakelightGroup, currentSpeed, currentGear, reversing,
-                     onPenaltySurface),
+                     onPenaltySurface, drifting),
               FIELDS(engineAudioSource, nitroAudioSource, engineSound, nitroSound, crashSounds))
 
 protected:

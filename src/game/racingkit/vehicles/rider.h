@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/two_bone_ik.h"
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
 namespace vesk::NOVK {
 

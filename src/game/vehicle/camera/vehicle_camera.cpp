@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 #include "game/common/level_rules.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/vehicle_settings.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/vehicle/camera/wreck_camera.h"
 
-#include "game/vehicle/camera/vehicle_camera.h"
+#include "engine/scene/scene.h"
 
 namespace vesk {
 
@@ -19,16 +19,6 @@ void KVT_CameraWaterEnter::onLateUpdate() {
     const Vec3 wanted = flat(player->position()) + onCircle(yaw_, distance, level_);
     node().setPosition(sightline_.clear(*player, wanted, occlusionLayerMask));
     node().lookAt(Sightline::focusOf(*player));
-}
-
-void circleWreck(Node& car) {
-    Scene& scene = car.scene();
-    if (const Ref<Node> own = scene.findTagged("PlayerCamera")) {
-        if (const auto camera = own->get<KVT_Camera>()) camera->RemoveTarget();
-        own->setActive(false);
-    }
-    if (!scene.find<KVT_CameraWaterEnter>())
-        scene.instantiate("waterEnterCamera", {.position = car.position()});
 }
 
 }  // namespace vesk

@@ -22,7 +22,4 @@ private:
     float yaw_ = 0, level_ = 0;
 };
 
-/// Puts that camera in the place of the player's own.
-void circleWreck(Node& car);
-
 }  // namespace vesk

@@ -1,10 +1,10 @@
 #include "game/vehicle/controller/car.h"
 
 #include "engine/scene/game.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/controller/vehicle_settings.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 

@@ -2,11 +2,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "game/common/preference_keys.h"
+#include "game/vehicle/body/dents.h"
 #include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/test_keys.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/controller/vehicle_settings.h"
-#include "game/vehicle/effects/dents.h"
 
 namespace vesk {
 namespace {

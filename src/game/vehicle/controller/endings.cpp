@@ -29,6 +29,17 @@ void circleCamera(Scene& scene) {
     if (const Ref<Node> camera = scene.findTagged("PlayerCamera")) camera->send("SetToCinematic");
 }
 
+void circleWreck(Node& car) {
+    Scene& scene = car.scene();
+    if (const Ref<Node> own = scene.findTagged("PlayerCamera")) {
+        own->trySend("RemoveTarget");
+        own->setActive(false);
+    }
+    // A copy is named for its template, with "(Clone)" after it.
+    if (!scene.findNamed("waterEnterCamera(Clone)"))
+        scene.instantiate("waterEnterCamera", {.position = car.position()});
+}
+
 void freezeCars(Scene& scene) {
     for (const auto& car : scene.findAll<KVT_CarControllerV3>()) {
         car->KillEngine();

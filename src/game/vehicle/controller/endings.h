@@ -13,6 +13,8 @@ void killPlayerEngine(Game& game);
 void holdPlayerCar(Game& game);
 /// Sets the player's camera circling the car.
 void circleCamera(Scene& scene);
+/// Puts the camera that circles a wreck in the place of the player's own.
+void circleWreck(Node& car);
 /// Stops every car dead where it is.
 void freezeCars(Scene& scene);
 void stopLevelTimers(Scene& scene);

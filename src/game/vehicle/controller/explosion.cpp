@@ -1,12 +1,11 @@
 // The end of a car: the blast, the fire, and in a chase the lost level.
 #include "game/common/level_rules.h"
 #include "game/common/music.h"
-#include "game/vehicle/camera/wreck_camera.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 #include "game/vehicle/controller/vehicle_settings.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {
@@ -36,7 +35,7 @@ Sequence KVT_CarControllerV3::VZR(bool takeCamera) {
     co_await seconds(0);
     blowUp();
     co_await seconds(3);
-    if (const auto seat = node().get<removeDriver>()) seat->RD();
+    node().trySend("RD");  // the driver leaves the seat, if the car has one
     throwDriver(node().position() - axis::right * 2.f);
     if (losesChase) start(CarChaseEnd());
 }

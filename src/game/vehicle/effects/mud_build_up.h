@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/effects/car_look.h"
+#include "game/vehicle/body/car_look.h"
 
 namespace vesk {
 

@@ -1,8 +1,8 @@
 #include "game/vehicle/effects/skid_marks.h"
 
 #include "engine/scene/game.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/ground_materials.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {

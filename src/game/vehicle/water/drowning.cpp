@@ -4,7 +4,6 @@
 #include "game/common/level_rules.h"
 #include "game/common/rewards.h"
 #include "game/vehicle/camera/vehicle_camera.h"
-#include "game/vehicle/camera/wreck_camera.h"
 #include "game/vehicle/controller/endings.h"
 #include "game/vehicle/water/shallows.h"
 

@@ -1,8 +1,8 @@
 #include "game/vehicle/water/shallows.h"
 
 #include "engine/physics/collider.h"
+#include "game/vehicle/body/car_look.h"
 #include "game/vehicle/camera/vehicle_camera.h"
-#include "game/vehicle/effects/car_look.h"
 
 namespace vesk {
 namespace {
@@ -48,6 +48,7 @@ void WaterVolni::onTriggerEnter(Collider& other) {
 }
 
 void WaterVolni::onTriggerExit(Collider& other) {
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): counts down only a count above 0
     if (!isPlayersBodywork(other) || collidersInside_ == 0 || --collidersInside_ > 0) return;
     if (audio_) audio_->stop();
     if (camBut_) camBut_->setActive(true);

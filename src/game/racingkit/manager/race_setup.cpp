@@ -4,14 +4,14 @@
 #include "engine/core/text.h"
 #include "engine/scene/game.h"
 #include "game/racingkit/cameras/camera_manager.h"
+#include "game/racingkit/manager/race_manager.h"
+#include "game/racingkit/manager/time_trial.h"
 #include "game/racingkit/race/circuit.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/race/ranking.h"
 #include "game/racingkit/racers/drift_points.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/racingkit/racers/ranking.h"
 #include "game/racingkit/racers/statistics.h"
-#include "game/racingkit/racers/time_trial.h"
 #include "game/racingkit/replay/ghost.h"
 #include "game/racingkit/ui/race_screens.h"
 #include "game/racingkit/ui/racer_marks.h"
@@ -57,11 +57,6 @@ void RaceManager::setUpRaceType() {
 
     for (const auto& checkpoint : scene().findAll<Checkpoint>())
         if (checkpoint->sign) checkpoint->sign->setActive(counts(*checkpoint));
-}
-
-bool RaceManager::counts(const Checkpoint& checkpoint) const {
-    const bool trap = checkpoint.checkpointType == Checkpoint::CheckpointType::Speedtrap;
-    return _raceType == (trap ? RaceType::SpeedTrap : RaceType::Checkpoints);
 }
 
 void RaceManager::ConfigureNodes() {

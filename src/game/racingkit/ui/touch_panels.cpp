@@ -1,57 +1,22 @@
-#include "game/racingkit/controls/player_control.h"
+#include "game/racingkit/ui/touch_panels.h"
 
 #include "engine/scene/game.h"
 #include "engine/ui/controls.h"
 #include "game/racingkit/cameras/player_camera.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/race_manager.h"
-#include "game/racingkit/racers/opponent.h"
-#include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/ui/race_screens.h"
-#include "game/racingkit/vehicles/kit_vehicle.h"
 
 namespace vesk::NOVK {
 
-bool PlayerControl::mobile() const {
-    return inputType == InputTypes::Mobile || (inputType == InputTypes::Automatic && game().options.touch);
-}
-
-void PlayerControl::onStart() {
-    vehicle_ = AnyVehicle(node());
-    input_ = scene().find<InputManager>();
-    if (!input_) {
-        log().error(
-            "No Input Manager Found! Please Create an Input Manager by going to "
-            "Window/Marrowline/RaceComponents");
-        return setEnabled(false);
-    }
-    autoAcceleration = prefs().getString(kitPref::autoAcceleration) == "True";
-    if (const auto panels = scene().find<MobileControlManager>(); panels && mobile())
-        panels->UpdateControls(*this);
-}
-
-void PlayerControl::onUpdate() {
-    DriverCommands commands = mobile()
-                                  ? input_->screenCommands(mobileSteerType == MobileSteerType::TiltToSteer)
-                                  : input_->desktopCommands();
-    if (const auto race = scene().find<RaceManager>(); race && commands.pause) race->PauseRace();
-    if (const auto driver = node().get<OpponentControl>(); driver && driver->enabled()) return;
-    if (commands.respawn && dt() > 0) Respawn();
-    if (autoAcceleration) commands.inputs.throttle = 1;
-    SendInputs(commands.inputs, commands.nitro);
-}
-
-void PlayerControl::SendInputs(DrivingInputs inputs, bool nitro) {
-    if (!vehicle_.kit) return;
-    if (inputs.brake > 0) inputs.throttle = 0;
-    vehicle_.drive(inputs);
-    vehicle_.kit->usingNitro = nitro;
-}
-
-void PlayerControl::Respawn() { node().get<Statistics>()->respawn(); }
-
 void MobileControlManager::onCreate() {
     if (!prefs().has(kitPref::mobileControls)) prefs().setString(kitPref::mobileControls, "Touch");
+}
+
+void MobileControlManager::onUpdate() {
+    // The player's vehicle comes with the race, after the screens.
+    if (playerControl) return;
+    if (const auto control = scene().find<PlayerControl>(); control && control->mobile())
+        UpdateControls(*control);
 }
 
 void MobileControlManager::UpdateControls(PlayerControl& control) {

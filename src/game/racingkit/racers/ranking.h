@@ -4,7 +4,7 @@
 
 namespace vesk::NOVK {
 
-class RaceManager;
+class RaceRules;
 class Statistics;
 
 /// Orders a race's racers, and tells each its position twice a second.

@@ -1,9 +1,9 @@
-#include "game/racingkit/racers/time_trial.h"
+#include "game/racingkit/manager/time_trial.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/racingkit/cameras/camera_manager.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/manager/race_manager.h"
 #include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/replay/ghost.h"
 

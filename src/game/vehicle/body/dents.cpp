@@ -1,4 +1,4 @@
-#include "game/vehicle/effects/dents.h"
+#include "game/vehicle/body/dents.h"
 
 #include "engine/scene/game.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "engine/render/display.h"
+#include "engine/render/window/display.h"
 
 #include <SDL_image.h>
 

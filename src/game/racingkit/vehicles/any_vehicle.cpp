@@ -1,6 +1,8 @@
-#include "game/racingkit/racers/any_vehicle.h"
+#include "game/racingkit/vehicles/any_vehicle.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/game.h"
+#include "engine/scene/layers.h"
 #include "game/racingkit/vehicles/kit_vehicle.h"
 #include "game/vehicle/controller/car.h"
 #include "game/vehicle/controller/vehicle_settings.h"
@@ -43,5 +45,12 @@ void AnyVehicle::setControllable(bool controllable) const {
 }
 
 std::string_view speedTrapUnit(Game& game) { return enumName(game.shared<KVT_Settings>().units); }
+
+Ref<Node> solidVehicle(const Collider& collider) {
+    Node& root = collider.node().root();
+    const AnyVehicle vehicle(root);
+    const bool passing = collider.node().layer == layerNamed(collider.resources(), "IgnoreCollision");
+    return (vehicle.kit || vehicle.career) && !passing ? &root : nullptr;
+}
 
 }  // namespace vesk::NOVK

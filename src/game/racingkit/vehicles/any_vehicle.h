@@ -36,6 +36,9 @@ public:
     void setControllable(bool controllable) const;
 };
 
+/// The vehicle that a collider belongs to, unless others are driving through it just now.
+Ref<Node> solidVehicle(const Collider& collider);
+
 /// The unit in which speed traps are reported.
 std::string_view speedTrapUnit(Game& game);
 

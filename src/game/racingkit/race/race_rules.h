@@ -17,8 +17,9 @@ struct RaceRewards {
     RECORD(RaceRewards, FIELDS(currency, vehicleUnlock, trackUnlock))
 };
 
-/// Runs a race from the grid to the results. With no `playerCar`, as in the career, it only holds settings.
-class RaceManager final : public Component {
+/// A race's settings and state, and what its racers, cameras and screens may ask of it. The race's manager,
+/// which stands above them all, does what they ask.
+class RaceRules : public Component {
 public:
     enum class PlayerSpawnPosition { Randomized, Selected };
     enum class AISpawnType { Randomized, Order };
@@ -69,24 +70,26 @@ public:
     bool raceStarted = false, raceCompleted = false;
     float eliminationCounter = 0;
 
-    void SwitchRaceState(RaceState state);
-    Sequence Countdown(float delay);
-    void go();  ///< says so, and starts the race
-    void StartRace();
-    void PauseRace();
-    void EndRace(int rank);
-    void announce(const std::string& info, float seconds) const;
+    virtual void SwitchRaceState(RaceState state) = 0;
+    virtual Sequence Countdown(float delay) = 0;
+    virtual void go() = 0;  ///< says so, and starts the race
+    virtual void PauseRace() = 0;
+    virtual void EndRace(int rank) = 0;
+    virtual void announce(const std::string& info, float seconds) const = 0;
+    virtual void showDrift(const std::string& verdict, Color color) const = 0;
+    virtual bool replaying() const = 0;
 
-    void RespawnRacer(Statistics& racer, const Node& place, float ignoreCollisionTime);
-    void KnockoutRacer(Statistics& racer);
-    Ref<Statistics> GetLastPlace() const;
+    virtual void RespawnRacer(Statistics& racer, const Node& place, float ignoreCollisionTime) = 0;
+    virtual void KnockoutRacer(Statistics& racer) = 0;
+    virtual Ref<Statistics> GetLastPlace() const = 0;
     bool counts(const Checkpoint& checkpoint) const;  ///< in this type of race
-    void CreateGhostVehicle(Node& racer);
-    static void DisableRacerInput(Node& racer);
+    /// A racer's lap has ended: its ghost keeps the lap if it was the best, and drives the best one.
+    virtual void lapGhost(Node& racer, bool bestLap) = 0;
+    virtual void DisableRacerInput(Node& racer) const = 0;
 
     static std::string FormatTime(float seconds);  ///< minutes, seconds and hundredths
 
-    COMPONENT(RaceManager,
+    COMPONENT(RaceRules,
               FIELDS(_raceType, timerType, aiDifficulty, totalLaps, totalRacers, countdownFrom,
                      countdownDelay, initialCheckpointTime, eliminationTime, timeLimit, driftTimeLimit,
                      goldDriftPoints, silverDriftPoints, bronzeDriftPoints, raceRewards, loadRacePreferences,
@@ -98,36 +101,7 @@ public:
                      assignPlayerName, assignAiRacerNames, playerPointer, opponentPointer, racerName,
                      showRacerPointers, showRacerNames),
               FIELDS(enableGhostVehicle, useGhostMaterial, ghostMaterial, ghostShader, ghostAlpha, _raceState,
-                     raceStarted, raceCompleted, eliminationCounter),
-              OPERATIONS(Countdown, PauseRace))
-
-private:
-    // race_setup.cpp
-    void onCreate() override;
-    void onStart() override;
-    void setUpRaceType();
-    void ConfigureNodes();
-    void fitToTrack(int slots);
-    void SpawnRacers();
-    void spawnPlayer(const Node& slot);
-    void spawnOpponent(const Node& slot);
-    void SetRacerPreferences();
-    void introduceOpponent(Statistics& racer);
-    void LoadRacerNames();
-
-    // race_manager.cpp
-    void onUpdate() override;
-    void onDestroy() override;
-    void holdTime(bool paused);
-    void showCountdown(const std::string& text) const;
-    void CalculateRaceRewards(int position);
-    void AutoStartReplay();
-    void stopRecording() const;
-    void ChangeMaterial(Node& racer) const;
-    static void ChangeLayer(Node& racer, int layer);
+                     raceStarted, raceCompleted, eliminationCounter))
 };
-
-/// The racer that a collider belongs to, unless others are driving through it just now.
-Ref<Node> solidRacer(const Collider& collider);
 
 }  // namespace vesk::NOVK

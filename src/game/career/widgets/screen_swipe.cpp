@@ -1,4 +1,4 @@
-#include "game/career/menus/screen_swipe.h"
+#include "game/career/widgets/screen_swipe.h"
 
 #include "engine/scene/game.h"
 #include "engine/ui/interface.h"

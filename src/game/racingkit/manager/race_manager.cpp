@@ -1,4 +1,4 @@
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/manager/race_manager.h"
 
 #include "engine/audio/mixer.h"
 #include "engine/core/text.h"
@@ -8,11 +8,11 @@
 #include "engine/scene/layers.h"
 #include "game/racingkit/audio/race_sound.h"
 #include "game/racingkit/cameras/camera_manager.h"
-#include "game/racingkit/controls/player_control.h"
 #include "game/racingkit/race/circuit.h"
 #include "game/racingkit/race/player_data.h"
-#include "game/racingkit/race/ranking.h"
 #include "game/racingkit/racers/opponent.h"
+#include "game/racingkit/racers/player_control.h"
+#include "game/racingkit/racers/ranking.h"
 #include "game/racingkit/racers/statistics.h"
 #include "game/racingkit/replay/ghost.h"
 #include "game/racingkit/replay/replay.h"
@@ -40,18 +40,6 @@ KnockoutWords knockoutWords(RaceType type) {
 
 }  // namespace
 
-Ref<Node> solidRacer(const Collider& collider) {
-    Node& root = collider.node().root();
-    return root.get<Statistics>() && collider.node().layer != passThroughLayer(collider.resources())
-               ? &root
-               : nullptr;
-}
-
-std::string RaceManager::FormatTime(float seconds) {
-    const auto hundredths = static_cast<long long>(std::max(seconds, 0.f) * 100);
-    return fmt::format("{:02}:{:02}:{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
-}
-
 void RaceManager::SwitchRaceState(RaceState state) {
     _raceState = state;
     if (const auto screens = scene().find<RaceUI>()) screens->UpdateUIPanels();
@@ -60,6 +48,15 @@ void RaceManager::SwitchRaceState(RaceState state) {
 void RaceManager::announce(const std::string& info, float seconds) const {
     if (const auto screens = scene().find<RaceUI>(); screens && showRaceInfoMessages)
         screens->ShowRaceInfo(info, seconds, {});
+}
+
+void RaceManager::showDrift(const std::string& verdict, Color color) const {
+    if (const auto screens = scene().find<RaceUI>()) screens->ShowDriftRaceInfo(verdict, color);
+}
+
+bool RaceManager::replaying() const {
+    const auto replay = scene().find<ReplayManager>();
+    return replay && replay->replayState == ReplayManager::ReplayState::Playing;
 }
 
 void RaceManager::showCountdown(const std::string& text) const {
@@ -164,7 +161,7 @@ void RaceManager::ChangeLayer(Node& racer, int layer) {
     for (const Ref<Node>& part : nodesBelow(racer)) part->layer = layer;
 }
 
-void RaceManager::DisableRacerInput(Node& racer) {
+void RaceManager::DisableRacerInput(Node& racer) const {
     if (const auto control = racer.get<PlayerControl>()) control->setEnabled(false);
     if (const auto driver = racer.get<OpponentControl>()) driver->setEnabled(false);
     if (const auto statistics = racer.get<Statistics>()) statistics->finishedRace = true;
@@ -215,6 +212,14 @@ void RaceManager::AutoStartReplay() {
     if (!replay || replay->TotalFrames < 1) return;
     if (const auto screens = scene().find<RaceUI>()) screens->ScreenFadeOut(0.5f);
     replay->play();
+}
+
+void RaceManager::lapGhost(Node& racer, bool bestLap) {
+    const auto ghost = racer.get<GhostVehicle>();
+    if (!enableGhostVehicle || !ghost) return;
+    bestLap ? ghost->CacheValues() : ghost->UseCachedValues();
+    CreateGhostVehicle(racer);
+    ghost->ClearValues();
 }
 
 void RaceManager::CreateGhostVehicle(Node& racer) {

@@ -1,7 +1,7 @@
-#include "game/racingkit/race/ranking.h"
+#include "game/racingkit/racers/ranking.h"
 
 #include "engine/scene/scene.h"
-#include "game/racingkit/race/race_manager.h"
+#include "game/racingkit/race/race_rules.h"
 #include "game/racingkit/racers/drift_points.h"
 #include "game/racingkit/racers/progress_tracker.h"
 #include "game/racingkit/racers/statistics.h"
@@ -10,7 +10,7 @@ namespace vesk::NOVK {
 namespace {
 
 /// 1 for gold, and 4 for no medal.
-int medalOf(const Statistics& racer, const RaceManager& race) {
+int medalOf(const Statistics& racer, const RaceRules& race) {
     const auto drift = racer.node().get<DriftPointController>();
     const float points = drift ? drift->totalDriftPoints : 0;
     return points >= race.goldDriftPoints     ? 1
@@ -42,7 +42,7 @@ void RankManager::sort() {
             entry.raceCompletion = (entry.racer->finishedRace ? 100 : tracker->raceCompletion) - tieBreak;
         entry.speedRecord = entry.racer->speedRecord;
     }
-    const auto race = scene().find<RaceManager>();
+    const auto race = scene().find<RaceRules>();
     const bool bySpeed = race && race->_raceType == RaceType::SpeedTrap;
     std::ranges::stable_sort(running, std::greater{},
                              bySpeed ? &Ranker::speedRecord : &Ranker::raceCompletion);
@@ -50,7 +50,7 @@ void RankManager::sort() {
 
 void RankManager::SetCarRank() {
     sort();
-    const auto race = scene().find<RaceManager>();
+    const auto race = scene().find<RaceRules>();
     const bool byMedal = race && race->_raceType == RaceType::Drift;
     for (int place = 0; place < totalRacers; ++place)
         if (const auto& racer = racerRanks[place].racer)

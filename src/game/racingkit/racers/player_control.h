@@ -16,35 +16,16 @@ public:
 
     void SendInputs(DrivingInputs inputs, bool nitro);
     void Respawn();
+    bool mobile() const;
 
     COMPONENT(PlayerControl, FIELDS(inputType, mobileSteerType, autoAcceleration), OPERATIONS(Respawn))
 
 private:
     void onStart() override;
     void onUpdate() override;
-    bool mobile() const;
 
     Ref<InputManager> input_;
     AnyVehicle vehicle_;
-};
-
-/// Shows the touch or the tilt panel, as the player has chosen, and binds its buttons.
-class MobileControlManager final : public Component {
-public:
-    Ref<Node> touchPanel, tiltPanel;
-    Ref<Node> gauges;  ///< they make room for the pedals
-    Vec3 gaugesShift;
-    Ref<PlayerControl> playerControl;
-
-    void UpdateControls(PlayerControl& control);
-    void SetMobileUiButtons();
-
-    COMPONENT(MobileControlManager, FIELDS(touchPanel, tiltPanel, gauges, gaugesShift))
-
-private:
-    void onCreate() override;
-    void bind(UIButton& button, InputManager::MobileInput& slots);
-    void click(UIButton::ButtonAction action) const;
 };
 
 }  // namespace vesk::NOVK
