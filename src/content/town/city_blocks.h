@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace vesk {
+
+/// Turns `cityBlocks: {size, pavement, seed, kinds}` on a node into the `blocks` of its `ChaseStreets`: for
+/// each kind named (plaza, offices, homes, park, carPark, shops, works), a town block at night with its
+/// pavement, its lamps and what stands on it, and the footprints of all that a car cannot drive through.
+Data expandCityBlocks(const Data& node, const Expansion& expansion);
+
+}  // namespace vesk
