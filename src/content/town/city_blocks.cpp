@@ -218,18 +218,14 @@ void house(Block& block, Vec2 middle, Vec2 size) {
 
 // The kinds of block.
 
-void plaza(Block& block) {
+/// A square paved to the kerb, open to cars but for what stands in its middle.
+void square(Block& block) {
     const float size = 2 * block.half;
     block.box({size, 0.05f, size}, {0, 0.025f, 0}, Color::hex(0x5A4A44));
     block.box({size - 2, 0.06f, size - 2}, {0, 0.03f, 0}, Color::hex(0x8A6450));
     block.cylinder(9, 9, 0.07f, {0, 0.035f, 0}, Color::hex(0xA8906C), 24);
     block.cylinder(8.2f, 8.2f, 0.075f, {0, 0.0375f, 0}, Color::hex(0x7A5A4A), 24);
     block.cylinder(6, 6, 0.08f, {0, 0.04f, 0}, Color::hex(0x9A8266), 24);
-    block.cylinder(3.1f, 3.1f, 0.55f, {0, 0.28f, 0}, stone, 16);
-    block.cylinder(2.8f, 2.8f, 0.58f, {0, 0.29f, 0}, water, 16, litSlot);
-    block.cylinder(0.35f, 0.3f, 1.6f, {0, 0.8f, 0}, stone, 8);
-    block.cylinder(1.1f, 0.5f, 0.3f, {0, 1.6f, 0}, stone, 10);
-    block.cylinder(0.25f, 0.02f, 1.4f, {0, 2.3f, 0}, Color::hex(0xBFE8FF), 6, litSlot);
     block.solid({0, 0}, Vec2(0), 3.2f);
     // Flower beds flush with the paving, which cars may cross.
     for (const float x : {-1.f, 1.f})
@@ -241,6 +237,42 @@ void plaza(Block& block) {
                 block.box({0.5f, 0.12f, 0.5f}, {at.x + petal * 0.6f, 0.06f, at.y - petal * 0.4f},
                           awnings.pick(block.random), 45);
         }
+}
+
+void fountainSquare(Block& block) {
+    square(block);
+    block.cylinder(3.1f, 3.1f, 0.55f, {0, 0.28f, 0}, stone, 16);
+    block.cylinder(2.8f, 2.8f, 0.58f, {0, 0.29f, 0}, water, 16, litSlot);
+    block.cylinder(0.35f, 0.3f, 1.6f, {0, 0.8f, 0}, stone, 8);
+    block.cylinder(1.1f, 0.5f, 0.3f, {0, 1.6f, 0}, stone, 10);
+    block.cylinder(0.25f, 0.02f, 1.4f, {0, 2.3f, 0}, Color::hex(0xBFE8FF), 6, litSlot);
+}
+
+/// A rider on a plinth, lit from below.
+void statueSquare(Block& block) {
+    square(block);
+    const Color bronze = Color::hex(0x5A7A6A);
+    block.cylinder(3.1f, 2.9f, 0.4f, {0, 0.2f, 0}, stone, 12);
+    block.cylinder(2.9f, 2.9f, 0.06f, {0, 0.42f, 0}, Color::hex(0xFFE2A0), 12, litSlot);
+    block.box({2.2f, 2.2f, 3.2f}, {0, 1.5f, 0}, Color::hex(0xB0A890));
+    block.box({1, 1.1f, 2.4f}, {0, 3.2f, 0}, bronze);
+    block.box({0.5f, 1, 0.7f}, {0, 4.1f, 1.1f}, bronze, 0, {1, 0.7f});
+    block.box({0.5f, 1.1f, 0.5f}, {0, 4.3f, -0.3f}, bronze);
+    block.ball(Vec3(0.25f), {0, 5.05f, -0.3f}, bronze);
+}
+
+/// An old tree in a ring of low wall, with benches round it.
+void treeSquare(Block& block) {
+    square(block);
+    block.cylinder(3.1f, 3.1f, 0.5f, {0, 0.25f, 0}, stone, 14);
+    block.cylinder(2.8f, 2.8f, 0.52f, {0, 0.26f, 0}, grass, 14);
+    tree(block, {0, 0}, 1.6f);
+    block.solid({0, 0}, Vec2(0), 4.1f);  // the benches too
+    for (int bench = 0; bench < 4; ++bench) {
+        const Vec3 at = fromEuler({0, 45.f + 90.f * static_cast<float>(bench), 0}) * Vec3(0, 0, 3.5f);
+        block.box({1.6f, 0.45f, 0.5f}, {at.x, 0.23f, at.z}, Color::hex(0x6A4A34),
+                  45.f + 90.f * static_cast<float>(bench));
+    }
 }
 
 void offices(Block& block) {
@@ -368,6 +400,30 @@ void works(Block& block) {
     block.box({0.4f, 0.4f, 3.4f}, {4.4f, 2, 9.6f}, yellow, -10);
 }
 
+/// A filling station: a canopy over three pumps, bright in its own light, and a shop behind.
+void fuel(Block& block) {
+    const float lot = block.lot;
+    const Color white = Color::hex(0xE8E6E0), brand = signs.pick(block.random);
+    block.box({2 * lot - 1, 0.03f, 11}, {0, 0.2f, 2.5f}, Color::hex(0x8A8E98));
+    for (const float x : {-5.f, 5.f})
+        for (const float z : {0.f, 5.f}) block.cylinder(0.22f, 0.22f, 4.3f, {x, 2.35f, z}, white, 6);
+    block.box({13, 0.5f, 8.6f}, {0, 4.75f, 2.5f}, white);
+    block.box({13.1f, 0.22f, 8.7f}, {0, 4.6f, 2.5f}, brand, 0, Vec2(1), litSlot);
+    for (const float x : {-3.5f, 0.f, 3.5f}) {
+        block.box({0.5f, 0.3f, 5.6f}, {x, 0.3f, 2.5f}, Color::hex(0x9A9EA8));
+        block.box({0.7f, 1.5f, 0.5f}, {x, 0.9f, 2.5f}, white);
+        block.box({0.5f, 0.4f, 0.52f}, {x, 1.3f, 2.5f}, Color::hex(0xBFE8FF), 0, Vec2(1), litSlot);
+    }
+    parkedCar(block, {-1.7f, 2.2f}, block.random.chance(0.5f) ? 0.f : 180.f);
+    const float shopZ = -lot + 3.2f;
+    block.box({10, 3.4f, 5}, {0, 1.84f, shopZ}, shopWalls.pick(block.random));
+    block.box({9.4f, 0.1f, 4.4f}, {0, 3.6f, shopZ}, flatRoofs.pick(block.random));
+    block.box({6, 0.5f, 0.12f}, {0, 2.9f, shopZ + 2.55f}, brand, 0, Vec2(1), litSlot);
+    windows(block, {0, shopZ}, {10, 5}, 0.14f - 0.3f, 3.5f, 0.9f);
+    tree(block, {-lot + 2, -lot + 2}, 0.9f);
+    tree(block, {lot - 2, -lot + 2}, 0.8f);
+}
+
 /// A kind of block: what stands on it, and what it has round that.
 struct Kind {
     std::string_view name;
@@ -376,13 +432,16 @@ struct Kind {
     float streetTrees = 0;        // the share of the places for them that have one
 };
 
-const std::vector<Kind> kinds{{"plaza", plaza},
+const std::vector<Kind> kinds{{"fountainSquare", fountainSquare},
+                              {"statueSquare", statueSquare},
+                              {"treeSquare", treeSquare},
                               {"offices", offices, Color::hex(0x4E525C), 0.5f},
                               {"homes", homes, grass, 0.6f},
                               {"park", park, grass, 0.4f},
                               {"carPark", carPark, Color::hex(0x30343E), 0.5f},
                               {"shops", shops, Color::hex(0x4E525C), 0.3f},
-                              {"works", works, Color::hex(0x5A4A38)}};
+                              {"works", works, Color::hex(0x5A4A38)},
+                              {"fuel", fuel, Color::hex(0x4E525C), 0.3f}};
 
 void build(Block& block, const Kind& kind) {
     if (kind.ground) {

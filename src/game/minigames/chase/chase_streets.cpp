@@ -56,15 +56,23 @@ Vec3 ChaseStreets::lookedAt() const {
     return ahead.y < -0.1f ? eye.position() + ahead * (eye.position().y / -ahead.y) : eye.position();
 }
 
+void ChaseStreets::onCreate() {
+    for (int index = 0; index < std::ssize(blocks); ++index)
+        if (std::ranges::find(startBlocks, index) == startBlocks.end()) others_.push_back(index);
+    if (others_.empty()) others_ = startBlocks;
+}
+
 ChaseStreets::Placement ChaseStreets::placementOf(glm::ivec2 cell) const {
     const bool start = cell.x >= -1 && cell.x <= 0 && cell.y >= -1 && cell.y <= 0;
-    const auto count = static_cast<int>(blocks.size());
-    int index = startBlock;
-    if (!start && count > 1) {
+    int index = 0;
+    if (start) {
+        index = startBlocks[static_cast<std::size_t>((cell.x & 1) + 2 * (cell.y & 1)) % startBlocks.size()];
+    } else {
         // Neighbours along a row or a column of three differ; a fresh shuffle every three cells.
+        const auto count = static_cast<int>(others_.size());
         const auto shuffle = static_cast<int>(mix(floorDiv(cell.x, 3), floorDiv(cell.y, 3)) % 997);
-        index = (((cell.x * 4 + cell.y * 7 + shuffle) % (count - 1)) + count - 1) % (count - 1);
-        if (index >= startBlock) ++index;
+        index =
+            others_[static_cast<std::size_t>(((cell.x * 4 + cell.y * 7 + shuffle) % count + count) % count)];
     }
     const auto quarter = static_cast<float>(mix(cell.x, cell.y) % 4);
     return {&blocks[static_cast<std::size_t>(index)], fromEuler({0, 90 * quarter, 0})};

@@ -27,7 +27,7 @@ public:
     float period = 40;  ///< m from one street to the next
     int across = 4;     ///< tiles along each side
     std::vector<CityBlock> blocks;
-    int startBlock = 0;
+    std::vector<int> startBlocks{0};  ///< which no other cell takes
     std::vector<Asset<Material>> materials;
     Asset<Mesh> mapMark;  ///< a block on the map
     std::vector<Asset<Material>> mapMaterials;
@@ -36,7 +36,7 @@ public:
     Vec3 pushOut(Vec3 point, float radius) const;
     bool solidAt(Vec3 point) const { return pushOut(point, 0.01f) != Vec3(0); }
 
-    COMPONENT(ChaseStreets, FIELDS(period, across, blocks, startBlock, materials, mapMark, mapMaterials))
+    COMPONENT(ChaseStreets, FIELDS(period, across, blocks, startBlocks, materials, mapMark, mapMaterials))
 
 private:
     struct Tile {
@@ -48,12 +48,14 @@ private:
         Quat turn;
     };
 
+    void onCreate() override;
     void onStart() override;
     void onLateUpdate() override;
     Placement placementOf(glm::ivec2 cell) const;
     Vec3 lookedAt() const;
 
     std::vector<Tile> tiles_;
+    std::vector<int> others_;  // the blocks for the rest of the town
 };
 
 }  // namespace vesk::Roadhunt
