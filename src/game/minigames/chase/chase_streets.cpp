@@ -91,6 +91,7 @@ void ChaseStreets::onLateUpdate() {
         const Placement placed = placementOf(cell);
         tile.node->setPose(Vec3(cell.x + 0.5f, 0, cell.y + 0.5f) * period, placed.turn);
         tile.node->get<MeshRenderer>()->mesh = placed.block->mesh;
+        if (const Ref<Node> mark = tile.node->find("Map")) mark->setActive(!placed.block->open);
     }
 }
 

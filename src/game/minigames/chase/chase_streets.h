@@ -16,7 +16,8 @@ struct Footprint {
 struct CityBlock {
     Asset<Mesh> mesh;
     std::vector<Footprint> solids;
-    RECORD(CityBlock, FIELDS(mesh, solids))
+    bool open = false;  ///< a square that cars may cross, which the map leaves out
+    RECORD(CityBlock, FIELDS(mesh, solids, open))
 };
 
 /// The town that the chase runs through, without end: a grid of streets with a block in each cell. A few
