@@ -5,6 +5,7 @@
 #include "content/course/level_recipe.h"
 #include "content/models/model.h"
 #include "content/sounds/sound_recipe.h"
+#include "content/town/city_blocks.h"
 #include "engine/scene/course.h"
 #include "engine/scene/game.h"
 #include "engine/scene/registry.h"
@@ -15,6 +16,7 @@ void registerContent(Game& game) {
     defineModels(game.resources);
     defineSounds(game);
     game.registry().addRecipe("carDesign", expandCarDesign);
+    game.registry().addRecipe("cityBlocks", expandCityBlocks);
     addLevelRecipe(game.registry());
     game.registry().add<Course, Drift>();
 }

@@ -2,7 +2,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/minigames/chase/car_shop.h"
+#include "game/minigames/chase/chase_items.h"
 #include "game/minigames/chase/chase_manager.h"
+#include "game/minigames/chase/chase_streets.h"
 #include "support/game_test.h"
 
 namespace vesk::Roadhunt {
@@ -78,11 +80,11 @@ TEST_F(Chase, PursuersTurnAwayFromCarsAhead) {
     chase->StartGame();
     run(1.1f);
     chase->player->speed = 0;
-    // Each stands where the chase alone would turn it the other way.
+    // Each stands in a street where the chase alone would turn it the other way.
     const struct {
         Vec3 at, other;  // the other car is seen from the pursuer, which faces along z
         float turn;      // the sign of its turn
-    } cases[] = {{{-60, 0, 60}, {0.9f, 0, 3}, -1}, {{60, 0, 60}, {-0.9f, 0, 3}, 1}};
+    } cases[] = {{{-80, 0, 60}, {0.9f, 0, 3}, -1}, {{80, 0, 60}, {-0.9f, 0, 3}, 1}};
     for (const auto& each : cases) {
         Node& pursuer = scene.instantiate("minigames/chase/chasePursuer", {.position = each.at});
         scene.instantiate("minigames/chase/chasePursuer", {.position = each.at + each.other})
@@ -167,6 +169,32 @@ TEST_F(Chase, WrapsRoundItsArea) {
     chase->player->node().setPosition({5.1f, 0, 0});
     run(0.05f);
     EXPECT_NEAR(chase->player->node().position().x, -4.9f, 0.01f);
+}
+
+// A car driven at a block stops at its kerb, and whatever the chase brings comes onto the streets.
+TEST_F(Chase, TheBlocksOfTheTownStandSolid) {
+    enter();
+    chase->StartGame();
+    run(1.1f);
+    const ChaseStreets& streets = *scene.find<ChaseStreets>();
+    RDHCar& player = *chase->player;
+    player.health = player.healthMax = 1e9f;
+    player.node().setPose({100, 0, 0}, {});  // in a street, facing the kerb of the block round (100, 20)
+    run(3);
+    EXPECT_NEAR(player.node().position().z, 6 - 2.2f, 0.1f);  // its front 2.2 m ahead of its middle
+    EXPECT_NEAR(player.node().position().x, 100, 0.1f);
+    player.node().setEulerAngles({0, 30, 0});  // and at a slant, it slides along
+    run(1);
+    EXPECT_GT(player.node().position().x, 104);  // sin 30° of its 10 m/s
+    EXPECT_LT(player.node().position().z, 6);
+    run(30);
+    std::vector<Ref<Node>> brought;
+    for (const Ref<RDHItem>& item : scene.findAll<RDHItem>()) brought.emplace_back(item->node());
+    for (const Ref<RDHObstacle>& obstacle : scene.findAll<RDHObstacle>())
+        brought.emplace_back(obstacle->node());
+    for (const Ref<RDHCar>& car : scene.findAll<RDHCar>()) brought.emplace_back(car->node());
+    EXPECT_GT(brought.size(), 10);
+    for (const Ref<Node>& thing : brought) EXPECT_FALSE(streets.solidAt(thing->position())) << thing->name();
 }
 
 // Ten minutes of a car that cannot be destroyed: what comes also goes.

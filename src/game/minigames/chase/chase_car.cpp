@@ -7,11 +7,15 @@
 #include "engine/ui/label.h"
 #include "game/minigames/chase/chase_items.h"
 #include "game/minigames/chase/chase_manager.h"
+#include "game/minigames/chase/chase_streets.h"
 
 namespace vesk::Roadhunt {
 namespace {
 
 constexpr float bodyEase = 5;  // of the body's and the wheels' return to straight, a second
+constexpr float bumper =
+    1.2f;                  // m from a car's middle to the middles of the two circles that keep it off kerbs
+constexpr float bulk = 1;  // m, their radius
 
 float easeAngle(float from, float to, float share) { return lerpAngle(from, to, clamp01(share)); }
 
@@ -48,6 +52,7 @@ bool RDHCar::waiting() {
 void RDHCar::onUpdate() {
     if (waiting()) return;
     node().translate({0, 0, speed * dt()});
+    keepToTheStreets();
     if (alive()) {
         if (const Ref<Node>& player = targets().player) targetPosition = player->position();
         if (healthBar) faceCamera(*healthBar);
@@ -60,10 +65,22 @@ void RDHCar::onUpdate() {
     flashWhenHurt();
 }
 
-/// Feels ahead from both front corners; whatever is there turns the car away from it.
+/// Slides the car along whatever solid of the town it has run into.
+void RDHCar::keepToTheStreets() {
+    const Ref<ChaseStreets> streets = scene().find<ChaseStreets>();
+    if (!streets) return;
+    for (const float end : {bumper, -bumper}) {
+        const Vec3 push = streets->pushOut(node().toWorld({0, 0, end}), bulk);
+        node().setPosition(node().position() + push);
+    }
+}
+
+/// Feels ahead from both front corners; whatever is there, a kerb too, turns the car away from it.
 bool RDHCar::steerAround() {
+    const Ref<ChaseStreets> streets = scene().find<ChaseStreets>();
     const auto blocked = [&](float side) {
         const Vec3 from = node().toWorld({side * detectAngle * 0.5f, 0.2f, 0});
+        if (streets && streets->solidAt(from + node().forward() * detectDistance)) return true;
         const auto hit = game().shared<Physics>().raycast(from, node().forward(), detectDistance,
                                                           {.ignore = &node(), .triggers = true});
         if (!hit) return false;

@@ -51,6 +51,7 @@ private:
     void onUpdate() override;
     ChaseTargets& targets();
     bool waiting();
+    void keepToTheStreets();
     bool steerAround();
     void chase();
     void sitOnGround();

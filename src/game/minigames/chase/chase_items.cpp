@@ -2,9 +2,12 @@
 
 #include "engine/physics/physics.h"
 #include "game/minigames/chase/chase_car.h"
+#include "game/minigames/chase/chase_streets.h"
 
 namespace vesk::Roadhunt {
 namespace {
+
+constexpr float roomAround = 2.5f;  // m kept clear between a kerb and what is brought to the street
 
 void turnAtRandom(Node& node, float most) {
     node.rotate({0, node.scene().game().random.range(-most, most), 0});
@@ -34,6 +37,8 @@ void RDHSpawnAroundObject::spawn(const Template& thing, const SpawnGroup& group)
     const Vec3 above = copy.position() + Vec3(0, 5, 0);
     if (const auto hit = game().shared<Physics>().raycast(above, -axis::up, 100, {.layers = groundLayer}))
         copy.setPosition(hit->point);
+    if (const Ref<ChaseStreets> streets = scene().find<ChaseStreets>())
+        copy.setPosition(copy.position() + streets->pushOut(copy.position(), roomAround));
 }
 
 void RDHItem::onStart() { turnAtRandom(node(), randomRotation); }

@@ -5,7 +5,8 @@
 
 namespace vesk::Roadhunt {
 
-/// Brings chasers, pickups and obstacles round the player's car, each group at its own pace.
+/// Brings chasers, pickups and obstacles round the player's car, each group at its own pace, and out of the
+/// town's blocks onto its streets.
 class RDHSpawnAroundObject final : public Component {
 public:
     struct SpawnGroup {
