@@ -101,6 +101,9 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
     Mesh near = plain, far = closed ? buildCarOutline(car) : withSolidGlass(plain);
     addShapes(near, car.details);
     if (closed) addFittings(near, car, resources);
+    // The sun's picture of a body some way off: its outline, with the wings and bumpers that stand out of it.
+    Mesh farShadow = far;
+    if (closed) addShapes(farShadow, car.parts);
     const CarDesign::Wheels& wheels = car.wheels;
     addFixedWheels(far, wheels);
 
@@ -108,6 +111,7 @@ Data expandCarDesign(const Data& node, const Expansion& expansion) {
                                  {"plainBody", bodyAsset(withSolidGlass(plain))},
                                  {"farBody", bodyAsset(std::move(far))},
                                  {"shadow", bodyAsset(inOnePart(plain))},
+                                 {"farShadow", bodyAsset(inOnePart(std::move(farShadow)))},
                                  {"wheel", wheelAsset(wheels.model.c_str(), wheels, resources)},
                                  {"farWheel", wheelAsset("cars/farWheel", wheels, resources)},
                                  {"tyreWidth", wheels.width},

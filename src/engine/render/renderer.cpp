@@ -36,12 +36,16 @@ std::size_t MeshRenderer::levelAt(float distance) const {
     return std::ranges::upper_bound(levels, distance, {}, &DetailLevel::from) - levels.begin();
 }
 
+const Mesh* MeshRenderer::shadowOf(std::size_t level) const {
+    const Mesh* stand = (level ? levels[level - 1].shadowMesh : shadowMesh).get();
+    return stand && meshOf(level) ? stand : meshOf(level);
+}
+
 void MeshRenderer::submit(DrawList& list) {
     const Bounds box = bounds();
     if (!list.sees(box)) return;
     const std::size_t level = levelAt(list.detailDistance(box.center()));
-    if (const Mesh* shown =
-            list.viewer.forShadows && shadowMesh && level == 0 ? shadowMesh.get() : meshOf(level))
+    if (const Mesh* shown = list.viewer.forShadows ? shadowOf(level) : meshOf(level))
         list.add({.mesh = shown, .matrix = node().matrix(), .bounds = box}, drawnMaterials());
 }
 

@@ -35,9 +35,10 @@ private:
 
 /// A simpler mesh for far away.
 struct DetailLevel {
-    float from = 0;    ///< metres
-    Asset<Mesh> mesh;  ///< with none, nothing is drawn from there on
-    RECORD(DetailLevel, FIELDS(from, mesh))
+    float from = 0;          ///< metres
+    Asset<Mesh> mesh;        ///< with none, nothing is drawn from there on
+    Asset<Mesh> shadowMesh;  ///< may stand in for `mesh` where the sun looks at it
+    RECORD(DetailLevel, FIELDS(from, mesh, shadowMesh))
 };
 
 /// Draws a mesh at its node.
@@ -58,6 +59,8 @@ protected:
     /// 0 for `mesh`, and 1 onwards for the `levels`.
     std::size_t levelAt(float distance) const;
     const Mesh* meshOf(std::size_t level) const { return (level ? levels[level - 1].mesh : mesh).get(); }
+    /// What the sun sees at a level: its own shadow mesh, or else its mesh.
+    const Mesh* shadowOf(std::size_t level) const;
 
 private:
     Asset<Mesh> ownMesh_;
