@@ -7,6 +7,20 @@ namespace {
 
 constexpr float fastestNode = 150;  // m/s; anything faster has been put somewhere else
 
+/// The outline that each particle is drawn in, in its half sizes: a square with its corners cut off,
+/// clockwise from the top. The rasterizer shades clear corners as dearly as the rest of a quad.
+std::array<Vec2, 8> octagon(float side, float corner) {
+    const float cut = std::clamp(corner - side, 0.f, side);
+    return {{{-cut, side},
+             {cut, side},
+             {side, cut},
+             {side, -cut},
+             {cut, -side},
+             {-cut, -side},
+             {-side, -cut},
+             {-side, cut}}};
+}
+
 }  // namespace
 
 Asset<Material> ParticleSystem::defaultMaterial() const { return resources().get<Material>("engine/puff"); }
@@ -72,7 +86,7 @@ void ParticleSystem::bear(float secondsAgo) {
     particles_.push_back(born);
 }
 
-void ParticleSystem::addQuad(const Particle& particle, const DrawList& list) {
+void ParticleSystem::addParticle(const Particle& particle, const DrawList& list) {
     const float age = static_cast<float>(clock().time - particle.birth);
     const float life = inverseLerp(0, particle.lifetime, age);
 
@@ -101,17 +115,46 @@ void ParticleSystem::addQuad(const Particle& particle, const DrawList& list) {
         pose = lookRotation(sight, streak);
         half.y += length(streak) * stretch / 2;
     }
-    const auto corner = [&](float x, float y) {
-        return Vertex{center + pose * Vec3(half * Vec2(x, y), 0), axis::up, Vec2(1 + x, 1 - y) / 2.f, shade};
-    };
-    quads_.addQuad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
+    const auto first = static_cast<std::uint32_t>(shapes_.vertices.size());
+    for (const Vec2& at : octagon(outline_.side, outline_.corner))
+        shapes_.vertices.push_back(
+            {center + pose * Vec3(half * at, 0), axis::up, Vec2(1 + at.x, 1 - at.y) / 2.f, shade});
+    // A fan of six triangles, clockwise like the corners.
+    for (std::uint32_t i = 1; i < 7; ++i)
+        shapes_.parts[0].insert(shapes_.parts[0].end(), {first, first + i, first + i + 1});
+}
+
+void ParticleSystem::keepOutline(const Material& material) {
+    const Texture* texture = material.texture.get();
+    if (!texture || texture->isRenderTarget()) {
+        outline_ = {};
+        return;
+    }
+    if (outlined_ == texture->revision.identity() && outlinedRevision_ == texture->revision.number()) return;
+    outlined_ = texture->revision.identity();
+    outlinedRevision_ = texture->revision.number();
+    // The far side of each texel that shows, with a texel more for the filtering, in the quad's half sizes.
+    const Vec2 size = texture->size(), texel = 2.f / size;
+    outline_ = {0, 0};
+    for (int y = 0; y < texture->size().y; ++y) {
+        for (int x = 0; x < texture->size().x; ++x) {
+            if (texture->at(x, y).a == 0) continue;
+            const Vec2 reach = abs((Vec2(x, y) + 0.5f) * texel - 1.f) + texel * 1.5f;
+            outline_.side = std::max({outline_.side, reach.x, reach.y});
+            outline_.corner = std::max(outline_.corner, reach.x + reach.y);
+        }
+    }
+    outline_.side = std::min(outline_.side, 1.f);
 }
 
 void ParticleSystem::submit(DrawList& list) {
     if (list.viewer.forShadows || particles_.empty()) return;
-    quads_.clear();
-    for (const Particle& particle : particles_) addQuad(particle, list);
-    list.add(quads_, Mat4(1), drawnMaterials());
+    shapes_.clear();
+    shapes_.parts.resize(1);
+    const auto materials = drawnMaterials();
+    keepOutline(*materials.front());
+    for (const Particle& particle : particles_) addParticle(particle, list);
+    list.add(shapes_, Mat4(1), materials);
 }
 
 }  // namespace vesk

@@ -70,7 +70,8 @@ private:
     void onLateUpdate() override;
     Asset<Material> defaultMaterial() const override;
     void bear(float secondsAgo);
-    void addQuad(const Particle& particle, const DrawList& list);
+    void addParticle(const Particle& particle, const DrawList& list);
+    void keepOutline(const Material& material);
 
     std::deque<Particle> particles_;
     Random random_;  // its own, so that effects never change the course of a run
@@ -78,7 +79,14 @@ private:
     float played_ = 0, owed_ = 0;
     std::optional<Vec3> lastPosition_;
     Vec3 nodeVelocity_;
-    Mesh quads_;
+    Mesh shapes_;  // every particle of the last picture
+    /// Where the texture shows anything: within this much of the quad's half size across, and this much
+    /// along a diagonal (x + y). A round puff leaves a quarter of its quad clear.
+    struct Outline {
+        float side = 1, corner = 2;
+    } outline_;
+    const void* outlined_ = nullptr;  // the texture's identity
+    unsigned outlinedRevision_ = 0;
 };
 
 }  // namespace vesk

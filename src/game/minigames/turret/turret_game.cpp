@@ -3,6 +3,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/device.h"
+#include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "game/career/menus/level_select.h"
 #include "game/common/animation_settings.h"
@@ -49,6 +50,12 @@ void TurretGame::onCreate() {
 
 void TurretGame::prepare() {
     clock().timeScale = 1;
+    // From the ridge the camera looks down into the valley and never sees the sky, so it is spared the sky's
+    // full-screen pass; the haze's colour stands behind the land instead.
+    if (const auto& skies = onStage<Atmosphere>(game()); !skies.empty()) {
+        tCamera->clear = Camera::Clear::Color;
+        tCamera->background = skies.back()->horizon;
+    }
     startedCameraRotation = cameraTransform->eulerAngles();
     carsint = random().range(0, 5);
     for (const Ref<Node>& screen : {GameOverCanvas, GameCanvas})
