@@ -22,7 +22,7 @@ struct CityBlock {
 
 /// The town that the chase runs through, without end: a grid of streets with a block in each cell. A few
 /// tiles lie round what the camera looks at and move on with it, each showing the block that its cell draws
-/// by its number, turned by a quarter or more; the cells round the start hold `startBlock`.
+/// by its number, turned by a quarter or more; the four cells round the start take `startBlocks` in turn.
 class ChaseStreets final : public Component {
 public:
     float period = 40;  ///< m from one street to the next
