@@ -7,7 +7,7 @@ namespace vesk {
 namespace {
 
 constexpr int litSlot = 1;  // of the renderer's materials: drawn unlit, for lamps, windows, signs and water
-constexpr int streetSlot = 2;        // of the renderer's materials: with the streets' texture
+constexpr float lowest = 0.5f;       // m: what stands no higher than this casts no shadow worth drawing
 constexpr float lampHeight = 4.6f;   // m
 constexpr float floorHeight = 3.1f;  // m, of an office
 
@@ -68,15 +68,7 @@ public:
         place(surface, Mat4(1), color, litSlot);
     }
     void solid(Vec2 center, Vec2 halfSize, float round = 0) { solids.push_back({center, halfSize, round}); }
-    /// The whole cell, `across` metres, flat under all the rest, for the streets' texture to span once.
-    void street(float across) {
-        const float edge = across / 2;
-        Surface surface;
-        surface.addFace({{-edge, 0, -edge}, {-edge, 0, edge}, {edge, 0, edge}, {edge, 0, -edge}});
-        place(surface, Mat4(1), Color(), streetSlot, 0);
-    }
-
-    Mesh mesh;
+    Mesh mesh, shadow;  // the shadow has only what stands up
     std::vector<Footprint> solids;
 
 private:
@@ -84,6 +76,9 @@ private:
         Finish finish{.color = color, .slot = slot, .mottle = slot == litSlot ? 0 : mottle};
         finish.seed = random.range(1, 1 << 20);
         append(mesh, meshOf(surface, finish), pose);
+        const auto height = [&](Vec3 point) { return (pose * Vec4(point, 1)).y; };
+        if (height(std::ranges::max(surface.points, {}, height)) > lowest)
+            append(shadow, meshOf(surface, {}), pose);
     }
 };
 
@@ -452,7 +447,7 @@ const std::vector<Kind> kinds{{"fountainSquare", fountainSquare},
                               {"fuel", fuel, Color::hex(0x4E525C), 0.3f}};
 
 // Drawn in this order, what stands high hides what lies below it before that is shaded.
-void build(Block& block, const Kind& kind, float cell) {
+void build(Block& block, const Kind& kind) {
     kind.dress(block);
     streetTrees(block, kind.streetTrees);
     lamps(block, !kind.ground);
@@ -460,7 +455,6 @@ void build(Block& block, const Kind& kind, float cell) {
         groundOf(block, *kind.ground);
         pavement(block);
     }
-    block.street(cell);
 }
 
 Data footprintData(const Footprint& footprint) {
@@ -475,17 +469,17 @@ Data expandCityBlocks(const Data& node, const Expansion&) {
     const Data recipe = node["cityBlocks"];
     const float size = recipe["size"] ? recipe["size"].number() : 28;
     const float pavementWidth = recipe["pavement"] ? recipe["pavement"].number() : 2.5f;
-    const float cell = recipe["cell"] ? recipe["cell"].number() : 40;
     int seed = recipe["seed"] ? recipe["seed"].integer() : 1;
     Data::List blocks;
     for (const Data& kind : recipe.at("kinds").items()) {
         const auto found = std::ranges::find(kinds, kind.text(), &Kind::name);
         if (found == kinds.end()) kind.fail("there is no such kind of block");
         Block block(size, pavementWidth, seed++);
-        build(block, *found, cell);
+        build(block, *found);
         Data::List solids;
         for (const Footprint& footprint : block.solids) solids.push_back(footprintData(footprint));
         blocks.push_back(Data::map({{"mesh", Data(std::make_shared<Mesh>(std::move(block.mesh)))},
+                                    {"shadow", Data(std::make_shared<Mesh>(std::move(block.shadow)))},
                                     {"solids", Data::list(std::move(solids))},
                                     {"open", !found->ground}}));
     }

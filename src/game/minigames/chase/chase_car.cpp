@@ -13,9 +13,9 @@ namespace vesk::Roadhunt {
 namespace {
 
 constexpr float bodyEase = 5;  // of the body's and the wheels' return to straight, a second
-constexpr float bumper =
-    1.2f;                  // m from a car's middle to the middles of the two circles that keep it off kerbs
-constexpr float bulk = 1;  // m, their radius
+// Two circles, one at each end, keep a car off the kerbs.
+constexpr float bumper = 1.2f;  // m from the car's middle to theirs
+constexpr float bulk = 1;       // m, their radius
 
 float easeAngle(float from, float to, float share) { return lerpAngle(from, to, clamp01(share)); }
 

@@ -28,21 +28,26 @@ std::pair<float, Vec2> distanceFrom(const Footprint& footprint, Vec2 point) {
     return {std::max(beyond.x, beyond.y) - footprint.round, alongX ? Vec2(side.x, 0) : Vec2(0, side.y)};
 }
 
+Node& flatPart(Node& tile, const char* name, const Asset<Mesh>& mesh,
+               const std::vector<Asset<Material>>& looks) {
+    Node& part = tile.scene().create(name, tile);
+    part.add<MeshRenderer>([&](MeshRenderer& look) {
+        look.mesh = mesh;
+        look.materials = looks;
+        look.castShadows = false;
+    });
+    return part;
+}
+
 }  // namespace
 
 void ChaseStreets::onStart() {
     for (int i = 0; i < across * across; ++i) {
         Node& tile = scene().create("Block", node());
         tile.add<MeshRenderer>([&](MeshRenderer& look) { look.materials = materials; });
-        if (mapMark) {
-            Node& mark = scene().create("Map", tile);
-            mark.layer = layerNamed(resources(), Data("Minimap"));
-            mark.add<MeshRenderer>([&](MeshRenderer& look) {
-                look.mesh = mapMark;
-                look.materials = mapMaterials;
-                look.castShadows = false;
-            });
-        }
+        if (street) flatPart(tile, "Street", street, streetMaterials);
+        if (mapMark)
+            flatPart(tile, "Map", mapMark, mapMaterials).layer = layerNamed(resources(), Data("Minimap"));
         tiles_.push_back({tile});
     }
     onLateUpdate();
@@ -90,7 +95,9 @@ void ChaseStreets::onLateUpdate() {
         tile.cell = cell;
         const Placement placed = placementOf(cell);
         tile.node->setPose(Vec3(cell.x + 0.5f, 0, cell.y + 0.5f) * period, placed.turn);
-        tile.node->get<MeshRenderer>()->mesh = placed.block->mesh;
+        const Ref<MeshRenderer> look = tile.node->get<MeshRenderer>();
+        look->mesh = placed.block->mesh;
+        look->shadowMesh = placed.block->shadow;
         if (const Ref<Node> mark = tile.node->find("Map")) mark->setActive(!placed.block->open);
     }
 }

@@ -14,15 +14,15 @@ struct Footprint {
 
 /// A block of the town: how it looks, and what on it the cars cannot drive through.
 struct CityBlock {
-    Asset<Mesh> mesh;
+    Asset<Mesh> mesh, shadow;  ///< the shadow leaves out what lies flat
     std::vector<Footprint> solids;
     bool open = false;  ///< a square that cars may cross, which the map leaves out
-    RECORD(CityBlock, FIELDS(mesh, solids, open))
+    RECORD(CityBlock, FIELDS(mesh, shadow, solids, open))
 };
 
 /// The town that the chase runs through, without end: a grid of streets with a block in each cell. A few
 /// tiles lie round what the camera looks at and move on with it, each showing the block that its cell draws
-/// by its number, turned by a quarter or more; the cells round the start hold `startBlock`.
+/// by its number, turned by a quarter or more; the four cells round the start take `startBlocks` in turn.
 class ChaseStreets final : public Component {
 public:
     float period = 40;  ///< m from one street to the next
@@ -30,6 +30,8 @@ public:
     std::vector<CityBlock> blocks;
     std::vector<int> startBlocks{0};  ///< which no other cell takes
     std::vector<Asset<Material>> materials;
+    Asset<Mesh> street;  ///< a cell's streets, drawn after its block and casting no shadow
+    std::vector<Asset<Material>> streetMaterials;
     Asset<Mesh> mapMark;  ///< a block on the map
     std::vector<Asset<Material>> mapMaterials;
 
@@ -37,7 +39,8 @@ public:
     Vec3 pushOut(Vec3 point, float radius) const;
     bool solidAt(Vec3 point) const { return pushOut(point, 0.01f) != Vec3(0); }
 
-    COMPONENT(ChaseStreets, FIELDS(period, across, blocks, startBlocks, materials, mapMark, mapMaterials))
+    COMPONENT(ChaseStreets, FIELDS(period, across, blocks, startBlocks, materials, street, streetMaterials,
+                                   mapMark, mapMaterials))
 
 private:
     struct Tile {
