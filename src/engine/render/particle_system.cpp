@@ -86,7 +86,8 @@ void ParticleSystem::bear(float secondsAgo) {
     particles_.push_back(born);
 }
 
-void ParticleSystem::addParticle(const Particle& particle, const DrawList& list) {
+void ParticleSystem::addParticle(const Particle& particle, const DrawList& list,
+                                 const Texture::Outline& outline) {
     const float age = static_cast<float>(clock().time - particle.birth);
     const float life = inverseLerp(0, particle.lifetime, age);
 
@@ -116,7 +117,7 @@ void ParticleSystem::addParticle(const Particle& particle, const DrawList& list)
         half.y += length(streak) * stretch / 2;
     }
     const auto first = static_cast<std::uint32_t>(shapes_.vertices.size());
-    for (const Vec2& at : octagon(outline_.side, outline_.corner))
+    for (const Vec2& at : octagon(outline.side, outline.corner))
         shapes_.vertices.push_back(
             {center + pose * Vec3(half * at, 0), axis::up, Vec2(1 + at.x, 1 - at.y) / 2.f, shade});
     // A fan of six triangles, clockwise like the corners.
@@ -124,36 +125,14 @@ void ParticleSystem::addParticle(const Particle& particle, const DrawList& list)
         shapes_.parts[0].insert(shapes_.parts[0].end(), {first, first + i, first + i + 1});
 }
 
-void ParticleSystem::keepOutline(const Material& material) {
-    const Texture* texture = material.texture.get();
-    if (!texture || texture->isRenderTarget()) {
-        outline_ = {};
-        return;
-    }
-    if (outlined_ == texture->revision.identity() && outlinedRevision_ == texture->revision.number()) return;
-    outlined_ = texture->revision.identity();
-    outlinedRevision_ = texture->revision.number();
-    // The far side of each texel that shows, with a texel more for the filtering, in the quad's half sizes.
-    const Vec2 size = texture->size(), texel = 2.f / size;
-    outline_ = {0, 0};
-    for (int y = 0; y < texture->size().y; ++y) {
-        for (int x = 0; x < texture->size().x; ++x) {
-            if (texture->at(x, y).a == 0) continue;
-            const Vec2 reach = abs((Vec2(x, y) + 0.5f) * texel - 1.f) + texel * 1.5f;
-            outline_.side = std::max({outline_.side, reach.x, reach.y});
-            outline_.corner = std::max(outline_.corner, reach.x + reach.y);
-        }
-    }
-    outline_.side = std::min(outline_.side, 1.f);
-}
-
 void ParticleSystem::submit(DrawList& list) {
     if (list.viewer.forShadows || particles_.empty()) return;
     shapes_.clear();
     shapes_.parts.resize(1);
     const auto materials = drawnMaterials();
-    keepOutline(*materials.front());
-    for (const Particle& particle : particles_) addParticle(particle, list);
+    const Texture* texture = materials.front()->texture.get();
+    const Texture::Outline outline = texture ? texture->keptOutline() : Texture::Outline{};
+    for (const Particle& particle : particles_) addParticle(particle, list, outline);
     list.add(shapes_, Mat4(1), materials);
 }
 

@@ -70,8 +70,7 @@ private:
     void onLateUpdate() override;
     Asset<Material> defaultMaterial() const override;
     void bear(float secondsAgo);
-    void addParticle(const Particle& particle, const DrawList& list);
-    void keepOutline(const Material& material);
+    void addParticle(const Particle& particle, const DrawList& list, const Texture::Outline& outline);
 
     std::deque<Particle> particles_;
     Random random_;  // its own, so that effects never change the course of a run
@@ -80,13 +79,6 @@ private:
     std::optional<Vec3> lastPosition_;
     Vec3 nodeVelocity_;
     Mesh shapes_;  // every particle of the last picture
-    /// Where the texture shows anything: within this much of the quad's half size across, and this much
-    /// along a diagonal (x + y). A round puff leaves a quarter of its quad clear.
-    struct Outline {
-        float side = 1, corner = 2;
-    } outline_;
-    const void* outlined_ = nullptr;  // the texture's identity
-    unsigned outlinedRevision_ = 0;
 };
 
 }  // namespace vesk

@@ -20,6 +20,29 @@ Texture::Texture(glm::ivec2 size, Color fill) : size_(glm::max(size, 1)) {
     pixels.assign(static_cast<std::size_t>(size_.x) * size_.y, toPixel(fill));
 }
 
+Texture::Outline Texture::outline() const {
+    if (isRenderTarget()) return {};
+    // The far side of each texel that shows, with a texel more for the filtering.
+    const Vec2 texel = 2.f / Vec2(size_);
+    Outline shown{0, 0};
+    for (int y = 0; y < size_.y; ++y) {
+        for (int x = 0; x < size_.x; ++x) {
+            if (at(x, y).a == 0) continue;
+            const Vec2 reach = abs((Vec2(x, y) + 0.5f) * texel - 1.f) + texel * 1.5f;
+            shown.side = std::max({shown.side, reach.x, reach.y});
+            shown.corner = std::max(shown.corner, reach.x + reach.y);
+        }
+    }
+    shown.side = std::min(shown.side, 1.f);
+    return shown;
+}
+
+const Texture::Outline& Texture::keptOutline() const {
+    if (kept_.identity != revision.identity() || kept_.revision != revision.number())
+        kept_ = {outline(), revision.identity(), revision.number()};
+    return kept_.outline;
+}
+
 Asset<Texture> Texture::renderTarget(glm::ivec2 size) {
     const auto target = std::make_shared<Texture>(glm::ivec2(1));
     target->size_ = glm::max(size, 1);

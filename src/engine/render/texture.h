@@ -39,8 +39,22 @@ public:
     /// Call it after editing a texture that may have been drawn.
     void markChanged() { revision.advance(); }
 
+    /// Where the picture shows anything, in half sizes of the whole: within `side` of the middle across, and
+    /// within `corner` along a diagonal (x + y). A round puff leaves a quarter of its square clear.
+    struct Outline {
+        float side = 1, corner = 2;
+    };
+    const Outline& keptOutline() const;  ///< measured once for each change; for the main thread
+
 private:
+    Outline outline() const;
+
     glm::ivec2 size_;
+    mutable struct {
+        Outline outline;
+        const void* identity = nullptr;
+        unsigned revision = 0;
+    } kept_;
 };
 
 Asset<Texture> makeTexture(const Data& recipe, Resources& resources);
