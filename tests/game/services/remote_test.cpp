@@ -100,10 +100,11 @@ TEST_F(Remote, FailuresAreRepliesWithTheirReason) {
     server.stall("/Pamlo/slow.txt");
     server.serve("/Pamlo/moved.txt", "http://127.0.0.1:9/Pamlo/fits.txt", 302);
     TestGame test(against(server, authority));
-    webClient(test.game).settings().timeout = 0.5f;
     EXPECT_THAT(fetch(test, "Pamlo/big.txt").error, HasSubstr("larger than 64 KiB"));
     EXPECT_THAT(fetch(test, "Pamlo/gone.txt").error, HasSubstr("404"));
     EXPECT_EQ(fetch(test, "Pamlo/fits.txt").text.size(), 64u * 1024);
+    // Short only for the stalled request, so that a busy machine's slow handshakes do not time out the rest.
+    webClient(test.game).settings().timeout = 0.5f;
     EXPECT_THAT(fetch(test, "Pamlo/slow.txt").error, HasSubstr("imed out"));
     EXPECT_THAT(fetch(test, "Pamlo/moved.txt").error, HasSubstr("\"http\" not supported"));
 }
