@@ -19,6 +19,7 @@
 namespace vesk {
 
 void registerBikes(Game& game) {
+    using namespace Korvane;
     Registry& registry = game.registry();
     registry.add<QuadBike, Wheel, Steering, AngularAbsorber, Spring, VehicleInput, VehicleUserController,
                  InputOutput>();

@@ -6,7 +6,7 @@
 #include "game/bikes/physics/vehicle.h"
 #include "support/game_test.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 /// A vehicle on a wide flat, ridden through the keys.
@@ -174,4 +174,4 @@ TEST_P(Ride, LeavesTheBrakeKeysBeOnceItIsGone) {
 INSTANTIATE_TEST_SUITE_P(Vehicles, Ride, testing::Values("MotocrossBikeTemplate", "SportQuadTemplate"));
 
 }  // namespace
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -3,7 +3,7 @@
 #include "game/bikes/physics/vector_operator.h"
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 bool AngularAbsorber::Parameters::operator==(const Parameters& other) const {
     return torque == other.torque && damper == other.damper && limit == other.limit && mass == other.mass;
@@ -74,4 +74,4 @@ void Spring::TryToSetFromEditorWindow(Ref<Node> downDetail, Ref<Node> upDetail, 
     spring = coil;
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

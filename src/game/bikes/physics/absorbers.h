@@ -3,7 +3,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/joints.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 class Spring;
 
@@ -66,4 +66,4 @@ private:
     void onLateUpdate() override;
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

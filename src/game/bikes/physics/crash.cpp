@@ -8,7 +8,7 @@
 #include "game/bikes/physics/user_controller.h"
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 constexpr float lying = 0.2f;     // of the up axis on the world's, below which it lies on its side or roof
@@ -133,4 +133,4 @@ void VehicleResset::TriggerColliders(bool isOn) {
         if (!ragdoll || !each->node().isWithin(ragdoll->node())) each->setEnabled(isOn);
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

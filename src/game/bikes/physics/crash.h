@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 class Driver;
 class DriverPhysics;
@@ -59,4 +59,4 @@ private:
     float upright() const;
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

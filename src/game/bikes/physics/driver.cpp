@@ -7,7 +7,7 @@
 #include "game/bikes/physics/user_controller.h"
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 constexpr float slowest = 2.5f;  // m/s, below which neither lean nor assists act
@@ -86,4 +86,4 @@ void QuadDriver::assist() {
     if (pitch != 0) chassis.addRelativeTorque(axis::right * pitch);
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -4,11 +4,14 @@
 #include "game/bikes/physics/vehicle_input.h"
 
 namespace vesk {
+class VehicleUserController;
+}  // namespace vesk
+
+namespace vesk::Korvane {
 
 class DriverPhysics;
 class Steering;
 class Vehicle;
-class VehicleUserController;
 
 /// The rider seated on a vehicle: leans into its turns, and hands over to its ragdoll in a crash.
 class Driver : public Component {
@@ -53,4 +56,4 @@ private:
     void assist();
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

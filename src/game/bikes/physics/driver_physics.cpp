@@ -4,7 +4,7 @@
 #include "game/bikes/physics/user_controller.h"
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 std::vector<Ref<Node>> nodesBelow(Node& top) {
@@ -58,4 +58,4 @@ void DriverPhysics::launch() {
     rootBody->setVelocity(chassis.velocity() + cross(chassis.angularVelocity(), along));
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

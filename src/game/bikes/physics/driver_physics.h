@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 class CrashChecker;
 class Driver;
@@ -34,4 +34,4 @@ private:
     bool thrown_ = false;
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

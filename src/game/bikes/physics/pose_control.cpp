@@ -2,7 +2,7 @@
 
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 constexpr float lookingAhead = 20;  // m at most
@@ -72,4 +72,4 @@ void DriverPoseControl::reach(const TwoBoneChain& limb, const Ref<Node>& goal, c
     limb.tip->setRotation(goal->rotation());
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

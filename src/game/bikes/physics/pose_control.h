@@ -4,7 +4,7 @@
 #include "engine/animation/two_bone_ik.h"
 #include "engine/core/enum_names.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 class Vehicle;
 
@@ -38,4 +38,4 @@ private:
     void reach(const TwoBoneChain& limb, const Ref<Node>& goal, const Ref<Node>& hint) const;
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

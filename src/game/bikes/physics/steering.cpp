@@ -1,6 +1,6 @@
 #include "game/bikes/physics/steering.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 bool Steering::Parameters::operator==(const Parameters& other) const {
     return torque == other.torque && velocity == other.velocity && damper == other.damper &&
@@ -32,4 +32,4 @@ void Steering::Normalize() {
 
 void Steering::clampToLimit() { rotation = std::clamp(rotation, -parameters.limit, parameters.limit); }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 /// The handlebar: an angle that the rider's input swings and that springs the front wheels' turn joints.
 class Steering final : public Component {
@@ -35,4 +35,4 @@ private:
     void clampToLimit();
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

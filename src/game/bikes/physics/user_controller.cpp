@@ -4,6 +4,9 @@
 #include "game/bikes/physics/vehicle.h"
 
 namespace vesk {
+
+using namespace Korvane;
+
 namespace {
 
 constexpr float deadZone = 0.1f;

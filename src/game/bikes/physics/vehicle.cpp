@@ -2,7 +2,7 @@
 
 #include "game/bikes/physics/user_controller.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 constexpr float largestSpin = 50;  // rad/s, of every body of the vehicle
@@ -190,4 +190,4 @@ Node& vehicleRoot(Node& node) {
     return vehicle ? vehicle->node() : node.root();
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -5,8 +5,10 @@
 #include "game/bikes/physics/wheel.h"
 
 namespace vesk {
-
 class VehicleUserController;
+}  // namespace vesk
+
+namespace vesk::Korvane {
 
 /// A jointed two-wheeler or quad: a chassis body whose wheels are bodies of their own on motored hinges. Grip
 /// comes from the wheels' contacts, helped by a sideways force and by damping of roll and yaw.
@@ -93,4 +95,4 @@ public:
 /// not stand at the top: a scene may group its vehicles.
 Node& vehicleRoot(Node& node);
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

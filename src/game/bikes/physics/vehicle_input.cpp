@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 float held(const Input& input, Key key) { return input.held(key) ? 1.f : 0.f; }
@@ -56,4 +56,4 @@ void VehicleInput::press(bool down) {
     }
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

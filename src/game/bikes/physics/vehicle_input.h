@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_handler.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 enum class VehiclesInputType {
     Gas = 1,
@@ -43,4 +43,4 @@ private:
     void press(bool down);
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

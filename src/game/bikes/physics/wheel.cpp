@@ -6,7 +6,7 @@
 #include "game/bikes/physics/vector_operator.h"
 #include "game/bikes/physics/vehicle.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 namespace {
 
 constexpr float wattsPerHorsepower = 746;
@@ -107,4 +107,4 @@ void Wheel::aim(Node& pivot) {
     pivot.setRotation(lookRotation(length(along) < 0.00001f ? Vec3{} : normalized(along), up));
 }
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -4,7 +4,7 @@
 #include "engine/physics/joints.h"
 #include "game/bikes/physics/steering.h"
 
-namespace vesk {
+namespace vesk::Korvane {
 
 class Absorber;
 class Vehicle;
@@ -71,4 +71,4 @@ private:
     bool subscribed_ = false;
 };
 
-}  // namespace vesk
+}  // namespace vesk::Korvane

@@ -8,6 +8,9 @@
 #include "game/bikes/testscene/camera_control.h"
 
 namespace vesk {
+
+using namespace Korvane;
+
 namespace {
 
 constexpr auto startingVehicle = "MotocrossBikeTemplate", otherwise = "SportQuadTemplate";

@@ -5,14 +5,16 @@
 namespace vesk {
 
 class CameraControl;
+namespace Korvane {
 class Vehicle;
+}  // namespace Korvane
 
 /// Points the test camera at a vehicle.
 class VehicleSwitch final : public Component {
 public:
     Ref<CameraControl> cameraControl;
 
-    void SwitchVehicle(Vehicle& vehicle);
+    void SwitchVehicle(Korvane::Vehicle& vehicle);
 
     COMPONENT(VehicleSwitch, FIELDS(cameraControl))
 };
@@ -23,13 +25,13 @@ class CrossPlatformControl final : public Component {
 public:
     bool _isMobile = false;
     Ref<Node> pcInput, mobileInput;
-    std::vector<Ref<Vehicle>> vehicles;
+    std::vector<Ref<Korvane::Vehicle>> vehicles;
     Ref<VehicleSwitch> vehicleSwitch;
     Ref<Dropdown> vehiclesData;
     Ref<CameraControl> cameraControl;
 
     void SwichVehicles();
-    static void ActivateVehicle(bool isOn, Vehicle& vehicle);
+    static void ActivateVehicle(bool isOn, Korvane::Vehicle& vehicle);
 
     COMPONENT(CrossPlatformControl, FIELDS(pcInput, mobileInput, vehicleSwitch, vehiclesData),
               OPERATIONS(SwichVehicles))
