@@ -55,16 +55,20 @@ void KVT_CarControllerV3::applyBehavior() {
     ABS = type->ABS;
     ESP = type->ESP;
     TCS = type->TCS;
-    const auto keepWithin = [](float& value, Vec2 range) {
-        value = std::min(std::max(value, range.x), range.y);
+    const auto keepWithin = [](float& value, float least, float most) {
+        value = std::min(std::max(value, least), most);
     };
-    keepWithin(highspeedsteerAngle, type->highSpeedSteerAngle);
-    keepWithin(highspeedsteerAngleAtspeed, type->highSpeedSteerAngleAtspeed);
-    keepWithin(steerHelperAngularVelStrength, type->steerHelperAngularVelStrength);
-    keepWithin(steerHelperLinearVelStrength, type->steerHelperLinearVelStrength);
-    keepWithin(tractionHelperStrength, type->tractionHelperStrength);
-    keepWithin(gearShiftingDelay, {0, type->gearShiftingDelayMaximum});
-    keepWithin(rigid->angularDrag, {type->angularDrag, 1});
+    keepWithin(highspeedsteerAngle, type->highSpeedSteerAngleMinimum, type->highSpeedSteerAngleMaximum);
+    keepWithin(highspeedsteerAngleAtspeed, type->highSpeedSteerAngleAtspeedMinimum,
+               type->highSpeedSteerAngleAtspeedMaximum);
+    keepWithin(steerHelperAngularVelStrength, type->steerHelperAngularVelStrengthMinimum,
+               type->steerHelperAngularVelStrengthMaximum);
+    keepWithin(steerHelperLinearVelStrength, type->steerHelperLinearVelStrengthMinimum,
+               type->steerHelperLinearVelStrengthMaximum);
+    keepWithin(tractionHelperStrength, type->tractionHelperStrengthMinimum,
+               type->tractionHelperStrengthMaximum);
+    keepWithin(gearShiftingDelay, 0, type->gearShiftingDelayMaximum);
+    keepWithin(rigid->angularDrag, type->angularDrag, 1);
     antiRollFrontHorizontal = std::max(antiRollFrontHorizontal, type->antiRollFrontHorizontalMinimum);
     antiRollRearHorizontal = std::max(antiRollRearHorizontal, type->antiRollRearHorizontalMinimum);
 }

@@ -99,7 +99,8 @@ public:
     // Driving aids.
     bool ABS = true, TCS = true, ESP = true;
     bool steeringHelper = true, tractionHelper = true, angularDragHelper = false, applyCounterSteering = true;
-    float ABSThreshold = 0.35f, TCSStrength = 1, ESPThreshold = 0.25f, ESPStrength = 0.5f;
+    float ABSThreshold = 0.35f, TCSThreshold = 0.5f, TCSStrength = 1, ESPThreshold = 0.25f,
+          ESPStrength = 0.5f;
     float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
     float tractionHelperStrength = 0.1f, angularDragHelperStrength = 0.1f, counterSteeringFactor = 0.5f;
     bool ABSAct = false, TCSAct = false, ESPAct = false;
@@ -169,9 +170,9 @@ public:
                      antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical, downForce,
                      chassisVerticalLean, chassisHorizontalLean),
               FIELDS(ABS, TCS, ESP, steeringHelper, tractionHelper, angularDragHelper, applyCounterSteering,
-                     ABSThreshold, TCSStrength, ESPThreshold, ESPStrength, steerHelperLinearVelStrength,
-                     steerHelperAngularVelStrength, tractionHelperStrength, angularDragHelperStrength,
-                     counterSteeringFactor),
+                     ABSThreshold, TCSThreshold, TCSStrength, ESPThreshold, ESPStrength,
+                     steerHelperLinearVelStrength, steerHelperAngularVelStrength, tractionHelperStrength,
+                     angularDragHelperStrength, counterSteeringFactor),
               FIELDS(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsOn, useDamage, isCarChase,
                      minimumCollisionForce, povrezdenie, stamina, damageFilter, resetTime, exploded),
               OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, SetCanControl, ChangeGear, GearShiftUp,

@@ -62,8 +62,8 @@ void KVT_WheelCollider::onStart() {
 void KVT_WheelCollider::applyBehavior() {
     const BehaviorType* behavior = game().shared<KVT_Settings>().selectedBehavior();
     if (!behavior) return;
-    wheelCollider().forwardFriction = behavior->forwardFriction;
-    wheelCollider().sidewaysFriction = behavior->sidewaysFriction;
+    wheelCollider().forwardFriction = behavior->forwardFriction();
+    wheelCollider().sidewaysFriction = behavior->sidewaysFriction();
 }
 
 void KVT_WheelCollider::fitTyres() {

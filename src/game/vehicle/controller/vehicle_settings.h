@@ -19,20 +19,39 @@ struct BehaviorType {
     bool steeringHelper = true, tractionHelper = true, ABS = true, ESP = true, TCS = true;
     bool applyExternalWheelFrictions = false;  ///< grip fades in a slide, for drifting
     bool applyRelativeTorque = false;          ///< gas swings the car the way it is steered
-    Vec2 highSpeedSteerAngle{0, 40}, highSpeedSteerAngleAtspeed{0, 400};
-    Vec2 steerHelperAngularVelStrength{0, 1}, steerHelperLinearVelStrength{0, 1},
-        tractionHelperStrength{0, 1};
+    // The least and the most that each car's own value is held to.
+    float highSpeedSteerAngleMinimum = 0, highSpeedSteerAngleMaximum = 40;
+    float highSpeedSteerAngleAtspeedMinimum = 0, highSpeedSteerAngleAtspeedMaximum = 400;
+    float steerHelperAngularVelStrengthMinimum = 0, steerHelperAngularVelStrengthMaximum = 1;
+    float steerHelperLinearVelStrengthMinimum = 0, steerHelperLinearVelStrengthMaximum = 1;
+    float tractionHelperStrengthMinimum = 0, tractionHelperStrengthMaximum = 1;
     float antiRollFrontHorizontalMinimum = 0, antiRollRearHorizontalMinimum = 0;
     float gearShiftingDelayMaximum = 1;
     float angularDrag = 0;
-    FrictionCurve forwardFriction, sidewaysFriction;
+    // The wheels' friction curves.
+    float forwardExtremumSlip = 0.2f, forwardExtremumValue = 1, forwardAsymptoteSlip = 0.8f,
+          forwardAsymptoteValue = 0.75f;
+    float sidewaysExtremumSlip = 0.2f, sidewaysExtremumValue = 1, sidewaysAsymptoteSlip = 0.8f,
+          sidewaysAsymptoteValue = 0.75f;
+
+    FrictionCurve forwardFriction() const {
+        return {forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue};
+    }
+    FrictionCurve sidewaysFriction() const {
+        return {sidewaysExtremumSlip, sidewaysExtremumValue, sidewaysAsymptoteSlip, sidewaysAsymptoteValue};
+    }
 
     RECORD(BehaviorType,
            FIELDS(behaviorName, steeringHelper, tractionHelper, ABS, ESP, TCS, applyExternalWheelFrictions,
-                  applyRelativeTorque, highSpeedSteerAngle, highSpeedSteerAngleAtspeed,
-                  steerHelperAngularVelStrength, steerHelperLinearVelStrength, tractionHelperStrength,
-                  antiRollFrontHorizontalMinimum, antiRollRearHorizontalMinimum, gearShiftingDelayMaximum,
-                  angularDrag, forwardFriction, sidewaysFriction))
+                  applyRelativeTorque),
+           FIELDS(highSpeedSteerAngleMinimum, highSpeedSteerAngleMaximum, highSpeedSteerAngleAtspeedMinimum,
+                  highSpeedSteerAngleAtspeedMaximum, steerHelperAngularVelStrengthMinimum,
+                  steerHelperAngularVelStrengthMaximum, steerHelperLinearVelStrengthMinimum,
+                  steerHelperLinearVelStrengthMaximum, tractionHelperStrengthMinimum,
+                  tractionHelperStrengthMaximum, antiRollFrontHorizontalMinimum,
+                  antiRollRearHorizontalMinimum, gearShiftingDelayMaximum, angularDrag),
+           FIELDS(forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue,
+                  sidewaysExtremumSlip, sidewaysExtremumValue, sidewaysAsymptoteSlip, sidewaysAsymptoteValue))
 };
 
 /// What all cars share, and the player's options for this run: `game().shared<KVT_Settings>()`. It starts
@@ -44,6 +63,9 @@ struct KVT_Settings {
     enum class Units { KMH, MPH };
 
     explicit KVT_Settings(Game& game);
+
+    std::string KVTVersion = "3.3";
+    int controllerSelectedIndex = 0;
 
     // Options.
     UrovenSl urovenSl = UrovenSl::Easy;  ///< the difficulty
@@ -64,6 +86,9 @@ struct KVT_Settings {
     bool runEngineAtAwake = false, autoReverse = false, autoReset = true;
     bool brakeReverses = false;  ///< turns off every car's `semiAutomaticGear`
     bool useTelemetry = false;
+    // The physics step is the engine's fixed 0.02 s, which these only record.
+    bool overrideFixedTimeStep = true;
+    float fixedTimeStep = 0.02f;  ///< s
 
     // Controls.
     ControllerType controllerType = ControllerType::Keyboard;
@@ -73,18 +98,25 @@ struct KVT_Settings {
     Key handbrakeKB{}, startEngineKB{}, lowBeamHeadlightsKB{}, highBeamHeadlightsKB{}, rightIndicatorKB{},
         leftIndicatorKB{}, hazardIndicatorKB{}, shiftGearUp{}, shiftGearDown{}, NGear{}, boostKB{},
         slowMotionKB{}, changeCameraKB{}, recordKB{}, playbackKB{}, lookBackKB{}, trailerAttachDetach{};
-    std::string Xbox_horizontalInput, Xbox_triggerLeftInput, Xbox_triggerRightInput, Xbox_mouseXInput,
-        Xbox_mouseYInput, Xbox_handbrakeKB, Xbox_startEngineKB, Xbox_lowBeamHeadlightsKB,
+    bool lockAndUnlockCursor = true, useVR = false;
+    std::string Xbox_verticalInput, Xbox_horizontalInput, Xbox_triggerLeftInput, Xbox_triggerRightInput,
+        Xbox_mouseXInput, Xbox_mouseYInput, Xbox_handbrakeKB, Xbox_startEngineKB, Xbox_lowBeamHeadlightsKB,
         Xbox_highBeamHeadlightsKB, Xbox_indicatorKB, Xbox_hazardIndicatorKB, Xbox_shiftGearUp,
         Xbox_shiftGearDown, Xbox_boostKB, Xbox_changeCameraKB, Xbox_lookBackKB, Xbox_trailerAttachDetach;
     float slowMotionScale = 0.2f;
 
     // Sounds.
     std::vector<Asset<AudioClip>> gearShiftingClips, blowoutClip;
-    Asset<AudioClip> reversingClip, windClip, brakeClip, NOSClip, turboClip;
+    std::vector<Asset<AudioClip>> exhaustFlameClips;
+    Asset<AudioClip> reversingClip, windClip, brakeClip, indicatorClip, NOSClip, turboClip;
     bool useSharedAudioSources = true;  ///< a car's tyres have one source between them
     float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1;
     float maxWindSoundVolume = 0.1f, maxBrakeSoundVolume = 0.1f;
+
+    // A car's layer and tag, which its template gives it here.
+    bool setTagsAndLayers = false, tagAllChildrenGameobjects = false;
+    std::string KVTLayer, KVTTag;
+    bool useLightsAsVertexLights = false, useLightProjectorForLightingEffect = false;
 
     Asset<Template> contactParticles;
     std::vector<Asset<AudioClip>> crashClips;  ///< five grounds, then any number for the rest
@@ -97,22 +129,26 @@ struct KVT_Settings {
     void followDevice(const Input& input);
 
     RECORD(KVT_Settings,
-           FIELDS(urovenSl, AutoCameraRD, shadowsP, useAutomaticGear, useGradualGas,
-                  dontUseAnyParticleEffects, dontUseSkidmarks, units, overrideBehavior, behaviorSelectedIndex,
-                  behaviorTypes, gearRatios, maxAngularVelocity, useFixedWheelColliders, dontUseChassisJoint,
-                  runEngineAtAwake, autoReverse, autoReset, brakeReverses, useTelemetry),
+           FIELDS(KVTVersion, controllerSelectedIndex, urovenSl, AutoCameraRD, shadowsP, useAutomaticGear,
+                  useGradualGas, dontUseAnyParticleEffects, dontUseSkidmarks, units, overrideBehavior,
+                  behaviorSelectedIndex, behaviorTypes, gearRatios, maxAngularVelocity,
+                  useFixedWheelColliders, dontUseChassisJoint, runEngineAtAwake, autoReverse, autoReset,
+                  brakeReverses, useTelemetry, overrideFixedTimeStep, fixedTimeStep),
            FIELDS(controllerType, mobileController, UIButtonSensitivity, UIButtonGravity, gyroSensitivity,
                   verticalInput, horizontalInput, mouseXInput, mouseYInput, handbrakeKB, startEngineKB,
                   lowBeamHeadlightsKB, highBeamHeadlightsKB, rightIndicatorKB, leftIndicatorKB,
                   hazardIndicatorKB, shiftGearUp, shiftGearDown, NGear, boostKB, slowMotionKB, changeCameraKB,
-                  recordKB, playbackKB, lookBackKB, trailerAttachDetach, slowMotionScale),
-           FIELDS(Xbox_horizontalInput, Xbox_triggerLeftInput, Xbox_triggerRightInput, Xbox_mouseXInput,
-                  Xbox_mouseYInput, Xbox_handbrakeKB, Xbox_startEngineKB, Xbox_lowBeamHeadlightsKB,
-                  Xbox_highBeamHeadlightsKB, Xbox_indicatorKB, Xbox_hazardIndicatorKB, Xbox_shiftGearUp,
-                  Xbox_shiftGearDown, Xbox_boostKB, Xbox_changeCameraKB, Xbox_lookBackKB,
-                  Xbox_trailerAttachDetach),
-           FIELDS(gearShiftingClips, blowoutClip, reversingClip, windClip, brakeClip, NOSClip, turboClip,
-                  useSharedAudioSources),
+                  recordKB, playbackKB, lookBackKB, trailerAttachDetach, slowMotionScale, lockAndUnlockCursor,
+                  useVR),
+           FIELDS(Xbox_verticalInput, Xbox_horizontalInput, Xbox_triggerLeftInput, Xbox_triggerRightInput,
+                  Xbox_mouseXInput, Xbox_mouseYInput, Xbox_handbrakeKB, Xbox_startEngineKB,
+                  Xbox_lowBeamHeadlightsKB, Xbox_highBeamHeadlightsKB, Xbox_indicatorKB,
+                  Xbox_hazardIndicatorKB, Xbox_shiftGearUp, Xbox_shiftGearDown, Xbox_boostKB,
+                  Xbox_changeCameraKB, Xbox_lookBackKB, Xbox_trailerAttachDetach),
+           FIELDS(gearShiftingClips, blowoutClip, exhaustFlameClips, reversingClip, windClip, brakeClip,
+                  indicatorClip, NOSClip, turboClip, useSharedAudioSources),
+           FIELDS(setTagsAndLayers, tagAllChildrenGameobjects, KVTLayer, KVTTag, useLightsAsVertexLights,
+                  useLightProjectorForLightingEffect),
            FIELDS(contactParticles, crashClips, explosionClip),
            FIELDS(maxGearShiftingSoundVolume, maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume))
 };

@@ -14,9 +14,9 @@ constexpr float longestSection = 4;  // m; a wheel that got further has been put
 int KVT_Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex) {
     sections_.resize(std::max(maxMarks, 2));
     const int room = static_cast<int>(sections_.size());
-    Section next{position + normal * groundOffset, normal, {}, 0};
+    MarkSection next{position + normal * groundOffset, normal, {}, 0};
     if (lastIndex >= 0 && laid_ - lastIndex < room) {
-        const Section& last = sections_[lastIndex % room];
+        const MarkSection& last = sections_[lastIndex % room];
         const Vec3 way = next.position - last.position;
         if (length(way) < minDistance) return lastIndex;
         if (length(way) < longestSection) {
@@ -34,8 +34,8 @@ void KVT_Skidmarks::ClearSkidmarks() {
     joined_ = 0;
 }
 
-void KVT_Skidmarks::join(const Section& from, const Section& to) {
-    const auto corner = [&](const Section& section, float side, float along) {
+void KVT_Skidmarks::join(const MarkSection& from, const MarkSection& to) {
+    const auto corner = [&](const MarkSection& section, float side, float along) {
         const Vec3 across = section.across == Vec3{} ? to.across : section.across;
         return Vertex{node().toLocal(section.position + across * side),
                       section.normal,

@@ -19,14 +19,14 @@ public:
     DERIVED_COMPONENT(KVT_Skidmarks, MeshRenderer, FIELDS(maxMarks, markWidth, groundOffset, minDistance))
 
 private:
-    struct Section {
+    struct MarkSection {
         Vec3 position, normal;
         Vec3 across;  // half the width; none at a track's start
         float intensity;
     };
-    void join(const Section& from, const Section& to);
+    void join(const MarkSection& from, const MarkSection& to);
 
-    std::vector<Section> sections_;
+    std::vector<MarkSection> sections_;
     int laid_ = 0, joined_ = 0;
 };
 
