@@ -8,6 +8,10 @@ namespace vesk {
 class FinishEnter final : public Component {
 public:
     bool finished = false;
+    // Nothing reads these; a scene may still set them.
+    bool canFin = true;
+    Ref<Node> TimeOver, GruzRed;
+    std::vector<Ref<Node>> checkCol, ras;  ///< ras: the stars
 
     void SetLevC();        ///< opens the next level, and keeps the stars and the difficulty
     void Hack(int stars);  ///< finishes at once; with all three stars unless `stars` is 0
@@ -15,7 +19,8 @@ public:
     void RewardUser();
     void enter(Collider& other);  ///< as when `other` drives through
 
-    COMPONENT(FinishEnter, FIELDS(finished), OPERATIONS(SetLevC, Hack, hack, RewardUser))
+    COMPONENT(FinishEnter, FIELDS(finished, canFin, TimeOver, GruzRed, checkCol, ras),
+              OPERATIONS(SetLevC, Hack, hack, RewardUser))
 
 private:
     void onTriggerEnter(Collider& other) override { enter(other); }
@@ -35,8 +40,9 @@ public:
 class FinishTyaga final : public Component {
 public:
     Action onWon;  ///< it keeps no stars itself, so a level that needs them binds a plain finish here
+    Ref<Node> tempCar, tempCar2, RM;  ///< not read
 
-    COMPONENT(FinishTyaga, FIELDS(onWon))
+    COMPONENT(FinishTyaga, FIELDS(onWon, tempCar, tempCar2, RM))
 
 private:
     void onTriggerEnter(Collider& other) override;

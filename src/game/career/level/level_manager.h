@@ -17,6 +17,8 @@ public:
     int tempDriverOnline = -1;  ///< the car already picked for the online race, if any
     std::vector<bool> CarEnable = std::vector<bool>(carCount + 1, true);  ///< by car number; 0 is unused
     Ref<Node> SpawnPoint;
+    Ref<Node> SpawnPointOpp,
+        wpContainer;       ///< not read: an opponent starts at the node tagged "SpawnPointCPU"
     bool ComDown = false;  ///< lowers the player's centre of mass
     bool useShakeCamera = false;
     Action onSpawned;
@@ -26,6 +28,8 @@ public:
     int OpponentNumber = 1;  ///< the car's number less one
 
     Asset<Template> pricep;  ///< the trailer
+    bool enableBackPricep = true;
+    bool ActivateSvetofor = false;  ///< not read: `canStartNow` false brings the start lights
 
     // The goal and its reward.
     int seconds = 0;
@@ -55,7 +59,7 @@ public:
                       FIELDS(StartGarNow, Tutorial, tempDriverOnline, CarEnable, ComDown, useShakeCamera,
                              onSpawned, useNewDriver, useRandomDriver, OpponentNumber, seconds, MoneyForLevel,
                              RPForLevel, checkpoint1, checkpoint2, checkpoint3, Nature),
-                      FIELDS(pricep),
+                      FIELDS(SpawnPointOpp, wpContainer, pricep, enableBackPricep, ActivateSvetofor),
                       FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
                              glubinaDirt, dampDirt, hardSandGrip, glubinahardSandGrip, damphardSandGrip,
                              hardSandDarkGrip, damphardSandDarkGrip),
@@ -77,7 +81,9 @@ private:
     // towing_and_chasing.cpp
     void spawnPursuer(int playersCar);
     void spawnTugOpponent(int playersCar);
-    Sequence tuneTug();
+    Sequence updateLev45();
+    Sequence updateMG4();
+    void unsettleRival();
     Sequence Priceps();
 };
 

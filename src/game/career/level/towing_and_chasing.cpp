@@ -46,14 +46,25 @@ void GameManager::spawnTugOpponent(int playersCar) {
     Node& opponent = spawnOpponent(playersCar, opponentModel(playersCar)).node();
     NOVK::driveByComputer(opponent, node().get<NOVK::RaceManager>()->aiDifficulty);
     tieTo<RopeScript>(spawnedVehicle->node(), opponent, 6, 0.1f, "ropeMaterial");
-    start(tuneTug());
+    start(scene().name() == scenes::miniGame(4) ? updateMG4() : updateLev45());
 }
 
-Sequence GameManager::tuneTug() {
+// A career level's rival pulls as hard as any; the mini-game's as hard as the player.
+Sequence GameManager::updateLev45() {
     co_await vesk::seconds(1.1f);
+    spawnedVehicleOpp->engineTorque = 180;
     spawnedVehicle->engineTorque *= towingBoost;
-    spawnedVehicleOpp->engineTorque =
-        scene().name() == scenes::miniGame(4) ? spawnedVehicle->engineTorque : 180;
+    unsettleRival();
+}
+
+Sequence GameManager::updateMG4() {
+    co_await vesk::seconds(1.1f);
+    spawnedVehicleOpp->engineTorque = spawnedVehicle->engineTorque * towingBoost;
+    spawnedVehicle->engineTorque *= towingBoost;
+    unsettleRival();
+}
+
+void GameManager::unsettleRival() {
     NOVK::OpponentControl& driver = *spawnedVehicleOpp->node().get<NOVK::OpponentControl>();
     driver.accelerationSensitivity = random().range(0.94f, 0.98f);
     driver.accelerationWander = random().range(0.01f, 0.2f);
