@@ -36,19 +36,31 @@ struct MenuTrack : Ware {
                              laps, aiCount))
 };
 
+/// Something to fit to a vehicle, with its own label for the price.
+struct CustomizeItem : Ware {
+    int ID = 0;
+    Ref<Label> priceText;
+};
+
 /// A paint or a set of rims. One that costs nothing is owned from the start.
-struct VisualUpgrade : Ware {
+struct VisualUpgrade : CustomizeItem {
     struct BodyColorAndRims {
         std::string vehicle_name;
         Asset<Texture> texture;
         RECORD(BodyColorAndRims, FIELDS(vehicle_name, texture))
     };
 
-    int ID = 0;
-    Ref<Label> priceText;
     std::vector<BodyColorAndRims> visualUpgrade;  ///< in the order of the vehicles
 
     RECORD(VisualUpgrade, FIELDS(name, price, unlocked, ID, priceText, visualUpgrade))
+};
+
+/// A vehicle's better figures, which no menu sells yet.
+struct VehicleUpgrade {
+    std::string vehicle_name;
+    float speed = 0, acceleration = 0, handling = 0, braking = 0;  ///< 0 to 1
+
+    RECORD(VehicleUpgrade, FIELDS(vehicle_name, speed, acceleration, handling, braking))
 };
 
 /// The paints or the rims: trying one on a vehicle, and keeping it.

@@ -23,10 +23,15 @@ struct Surface {
                            allowSkidmark, isPenaltySurface))
 };
 
+/// A ground known by a layer of the terrain, and one known by a collider's material.
+using TerrainSurface = Surface;
+using PhysicMaterialSurface = Surface;
+
 /// The surfaces of a race's scene.
 class SurfaceManager final : public Component {
 public:
-    std::vector<Surface> terrainSurfaceTypes, physicMaterialSurface;
+    std::vector<TerrainSurface> terrainSurfaceTypes;
+    std::vector<PhysicMaterialSurface> physicMaterialSurface;
 
     const Surface* surfaceAt(const WheelHit& hit) const;  ///< none if it is not listed
 
