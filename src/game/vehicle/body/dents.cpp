@@ -28,7 +28,7 @@ void Dents::dent(Mesh& mesh, const Mesh& original, Vec3 point, Vec3 push) const 
         if (nearness <= 0) continue;
         // By place and not by chance, so that corners which coincide stay together.
         const Vec3 crumple = normalized({std::sin(1000 * at.y), std::sin(1000 * at.z), std::sin(100 * at.x)});
-        at += push * nearness + crumple * (randomizeVertices / 500);
+        at += rot * (push * nearness + crumple * (randomizeVertices / 500));
         const Vec3 home = original.vertices[i].position;
         if (maximumDamage > 0) at = home + clampLength(at - home, maximumDamage);
     }

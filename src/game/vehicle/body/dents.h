@@ -14,13 +14,14 @@ public:
     float damageMultiplier = 1;
     float randomizeVertices = 1;
     float minimumVertDistanceForDamagedMesh = 0.002f;
+    Quat rot{1, 0, 0, 0};  ///< turns every dent
     bool repairNow = false, repaired = true;
 
     /// `blow` is the part of the other body's velocity that does the harm, in m/s.
     void DeformMesh(const Collision& collision, Vec3 blow);
 
     COMPONENT(Dents, FIELDS(deformableMeshFilters, damageRadius, maximumDamage, damageMultiplier,
-                            randomizeVertices, minimumVertDistanceForDamagedMesh, repairNow, repaired))
+                            randomizeVertices, minimumVertDistanceForDamagedMesh, rot, repairNow, repaired))
 
 private:
     void onCreate() override;

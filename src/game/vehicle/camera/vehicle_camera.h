@@ -28,6 +28,7 @@ public:
     CameraMode cameraMode = CameraMode::TPS;
     bool useHoodCameraMode = true, usePassagerCameraMode = true, useWheelCameraMode = true;
     bool useFixedCameraMode = true, useCinematicCameraMode = true;
+    bool useTopCameraMode = false;  ///< not read: the camera button never reaches the view from above
     bool useAutoChangeCamera = false;
     bool useOcclusion = true;
     LayerMask occlusionLayerMask;
@@ -40,7 +41,8 @@ public:
     // From behind.
     bool TPSAutoFocus = true;  ///< the car says how far and how high
     float TPSDistance = 6, TPSHeight = 2;
-    float TPSDistance2 = 6;  ///< where the zoom is going
+    float TPSDistance2 = 6;       ///< where the zoom is going
+    float TPSHeightDamping = 10;  ///< not read
     float TPSRotationDamping = 5;
     float TPSTiltMaximum = 15, TPSTiltMultiplier = 2;  ///< it rolls in a slide
     float TPSYawAngle = 0, TPSPitchAngle = 7;
@@ -57,6 +59,7 @@ public:
     bool useOrbitInTPSCameraMode = true, useOrbitInHoodCameraMode = true;
     float orbitX = 0, orbitY = 0;
     float orbitXSpeed = 50, orbitYSpeed = 50, orbitSmooth = 10, orbitPassagerSmooth = 10;
+    float orbitPassagerXSpeed = 50, orbitPassagerYSpeed = 50;  ///< not read: the cab orbits at `orbitXSpeed`
     float minOrbitY = -20, maxOrbitY = 80, minOrbitPassagerY = -20, maxOrbitPassagerY = 80;
     float minOrbitPassagerX = -45, maxOrbitPassagerX = 45, minOrbitPassager2X = -45, maxOrbitPassager2X = 45;
 
@@ -75,19 +78,19 @@ public:
 
     COMPONENT(KVT_Camera,
               FIELDS(playerCar, pivot, underwater, isRendering, startingCamera, alwaysCinema, st, und,
-                     waterLevel, playerSpeed, cameraMode, useHoodCameraMode, usePassagerCameraMode,
-                     useWheelCameraMode, useFixedCameraMode, useCinematicCameraMode, useAutoChangeCamera,
-                     useOcclusion, occlusionLayerMask),
+                     waterLevel, playerSpeed, cameraMode, useTopCameraMode, useHoodCameraMode,
+                     usePassagerCameraMode, useWheelCameraMode, useFixedCameraMode, useCinematicCameraMode,
+                     useAutoChangeCamera, useOcclusion, occlusionLayerMask),
               FIELDS(targetFieldOfView, TPSMinimumFOV, TPSMaximumFOV, underwaterFOV, hoodCameraFOV,
                      passagerCameraFOV, wheelCameraFOV, TPSAutoFocus, TPSDistance, TPSHeight, TPSDistance2,
-                     TPSRotationDamping, TPSTiltMaximum, TPSTiltMultiplier, TPSYawAngle, TPSPitchAngle,
-                     TPSOffsetX, TPSOffsetY, turnRoundSpeed),
+                     TPSHeightDamping, TPSRotationDamping, TPSTiltMaximum, TPSTiltMultiplier, TPSYawAngle,
+                     TPSPitchAngle, TPSOffsetX, TPSOffsetY, turnRoundSpeed),
               FIELDS(useOrthoForTopCamera, topCameraAngle, topCameraDistance, maximumZDistanceOffset,
                      minimumOrtSize, maximumOrtSize),
               FIELDS(useOrbitInTPSCameraMode, useOrbitInHoodCameraMode, orbitX, orbitY, orbitXSpeed,
-                     orbitYSpeed, orbitSmooth, orbitPassagerSmooth, minOrbitY, maxOrbitY, minOrbitPassagerY,
-                     maxOrbitPassagerY, minOrbitPassagerX, maxOrbitPassagerX, minOrbitPassager2X,
-                     maxOrbitPassager2X),
+                     orbitYSpeed, orbitSmooth, orbitPassagerSmooth, orbitPassagerXSpeed, orbitPassagerYSpeed,
+                     minOrbitY, maxOrbitY, minOrbitPassagerY, maxOrbitPassagerY, minOrbitPassagerX,
+                     maxOrbitPassagerX, minOrbitPassager2X, maxOrbitPassager2X),
               OPERATIONS(RemoveTarget, SetToTPS, SetToFPS, SetToCinematic, NextCamera, AutoFocusVOID, Zoom,
                          ToggleCamera))
 

@@ -77,6 +77,8 @@ public:
 
     // Gearbox.
     std::vector<Gear> gears;
+    bool autoGenerateGearCurves = true;  ///< without, the gears have no torque curves
+    bool autoGenerateTargetSpeedsForChangingGear = true;
     int totalGears = 6, currentGear = 0;
     int direction = 1;                    ///< 1 forward, -1 reverse, 0 neutral
     float gearShiftingDelay = 0.35f;      ///< seconds
@@ -116,6 +118,7 @@ public:
     bool useDamage = true;
     bool isCarChase = false;          ///< a hit by the pursuer ends the level
     float minimumCollisionForce = 1;  ///< m/s
+    int maximumContactSparkle = 5;    ///< spark emitters, which take turns
     float povrezdenie = 0;            ///< the damage taken
     float stamina = 0;                ///< the damage that it can take
     LayerMask damageFilter;
@@ -164,8 +167,9 @@ public:
                      speed, useFuelConsumption, useEngineHeat, fuelTankCapacity, fuelTank,
                      fuelConsumptionRate, engineHeat, engineCoolingWaterThreshold, engineHeatRate,
                      engineCoolRate, useNOS, useTurbo, NoS, NoSConsumption),
-              FIELDS(totalGears, currentGear, direction, gearShiftingDelay, gearShiftingThreshold,
-                     clutchInertia, useClutchMarginAtFirstGear, semiAutomaticGear, NGear),
+              FIELDS(autoGenerateGearCurves, autoGenerateTargetSpeedsForChangingGear, totalGears, currentGear,
+                     direction, gearShiftingDelay, gearShiftingThreshold, clutchInertia,
+                     useClutchMarginAtFirstGear, semiAutomaticGear, NGear),
               FIELDS(steerAngle, highspeedsteerAngle, highspeedsteerAngleAtspeed, steeringSensitivity,
                      antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical, downForce,
                      chassisVerticalLean, chassisHorizontalLean),
@@ -174,7 +178,8 @@ public:
                      steerHelperLinearVelStrength, steerHelperAngularVelStrength, tractionHelperStrength,
                      angularDragHelperStrength, counterSteeringFactor),
               FIELDS(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsOn, useDamage, isCarChase,
-                     minimumCollisionForce, povrezdenie, stamina, damageFilter, resetTime, exploded),
+                     minimumCollisionForce, maximumContactSparkle, povrezdenie, stamina, damageFilter,
+                     resetTime, exploded),
               OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, SetCanControl, ChangeGear, GearShiftUp,
                          GearShiftDown, DetachTrailer, VZR))
 

@@ -34,10 +34,15 @@ void KVT_CarControllerV3::onCollisionEnter(const Collision& collision) {
 void KVT_CarControllerV3::throwSparks(Vec3 point) {
     if (!settings_->contactParticles) return;
     if (allContactParticles->children().empty())
-        scene().instantiate(*settings_->contactParticles, {allContactParticles});
-    ParticleSystem& sparks = *allContactParticles->getInChildren<ParticleSystem>();
-    sparks.node().setPosition(point);
-    sparks.play();
+        for (int i = 0; i < maximumContactSparkle; ++i)
+            scene().instantiate(*settings_->contactParticles, {allContactParticles});
+    // The emitters take turns: all those before the first that is still throwing start again here.
+    for (Node* emitter : allContactParticles->children()) {
+        ParticleSystem& sparks = *emitter->getInChildren<ParticleSystem>();
+        if (sparks.playing()) return;
+        sparks.node().setPosition(point);
+        sparks.play();
+    }
 }
 
 void KVT_CarControllerV3::takeDamage(const Collision& collision) {

@@ -32,13 +32,14 @@ void KVT_CarControllerV3::buildGears() {
         gear.maxRatio = ratios == settings_->gearRatios.end() ? 0 : ratios->second.at(i);
         gear.maxSpeed = static_cast<int>(maxspeed / totalGears * (i + 1));
         gear.targetSpeedForNextGear = static_cast<int>(maxspeed * clamp01(gearShiftingThreshold) * share);
+        if (!autoGenerateGearCurves) continue;
 
         const float peak = gear.maxRatio, least = 1 - 0.95f * share, shift = gear.targetSpeedForNextGear;
         const Vec2 end{gear.maxSpeed, least};
         gear.torqueCurve = i == 0 ? smoothed({{0, peak}, {shift, peak / 1.25f}, end})
                                   : smoothed({{0, least}, {shift / 3, peak / 1.1f}, {shift, peak}, end});
     }
-    currentGear = 0;
+    if (autoGenerateGearCurves) currentGear = 0;
     orgMaxSpeed_ = maxspeed;
     orgGearShiftingThreshold_ = gearShiftingThreshold;
 }

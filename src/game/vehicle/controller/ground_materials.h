@@ -21,11 +21,10 @@ struct KVT_GroundMaterials {
         float damp = 1;      ///< N·m of drag on a wheel for each rad/s
         float glubina = 0;   ///< m that a wheel sinks in
         Asset<Template> groundParticles, skidmark;
-        Asset<AudioClip> audioClip;
-        float audioVolume = 1;
-        RECORD(GroundMaterialFrictions,
-               FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, glubina,
-                      groundParticles, skidmark, audioClip, audioVolume))
+        Asset<AudioClip> groundSound;  ///< of a skid
+        float volume = 1;
+        RECORD(GroundMaterialFrictions, FIELDS(groundMaterial, forwardStiffness, sidewaysStiffness, slip,
+                                               damp, glubina, groundParticles, skidmark, groundSound, volume))
     };
     struct TerrainFrictions {
         Asset<PhysicMaterial> groundMaterial;

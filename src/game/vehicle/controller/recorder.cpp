@@ -5,15 +5,11 @@
 namespace vesk {
 namespace {
 
-/// From a car to a step, or back.
-void copyControls(const auto& from, auto& to) {
-    const auto controls = [](auto& of) {
-        return std::tie(of.gasInput, of.brakeInput, of.steerInput, of.handbrakeInput, of.clutchInput,
-                        of.boostInput, of.idleInput, of.fuelInput, of.direction, of.currentGear,
-                        of.canGoReverseNow, of.changingGear, of.lowBeamHeadLightsOn, of.highBeamHeadLightsOn,
-                        of.indicatorsOn);
-    };
-    controls(to) = controls(from);
+/// The controls of a car or of a recorded step, which keeps the car's `canGoReverseNow` as `canGoReverse`.
+auto controls(auto& of, auto& canGoReverse) {
+    return std::tie(of.gasInput, of.brakeInput, of.steerInput, of.handbrakeInput, of.clutchInput,
+                    of.boostInput, of.idleInput, of.fuelInput, of.direction, of.currentGear, canGoReverse,
+                    of.changingGear, of.lowBeamHeadLightsOn, of.highBeamHeadLightsOn, of.indicatorsOn);
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ void KVT_Recorder::Play() { mode == Mode::Play ? Stop() : PlayRecord(Recorded(re
 
 void KVT_Recorder::PlayRecord(const Recorded& drive) {
     Stop();
-    if (!carController || drive.steps.empty()) return;
+    if (!carController || drive.inputs.empty()) return;
     log().info("Replaying record {}", drive.recordName);
     recorded_ = drive;
     played_ = 0;
@@ -57,19 +53,19 @@ void KVT_Recorder::Stop() {
 void KVT_Recorder::onPhysicsStep() {
     if (mode == Mode::Record && carController) {
         const RigidBody& body = *carController->rigid;
-        Recorded::Step& step = recorded_.steps.emplace_back();
-        copyControls(*carController, step);
-        step.position = body.position();
-        step.rotation = body.rotation();
-        step.velocity = body.velocity();
-        step.angularVelocity = body.angularVelocity();
+        PlayerInput& input = recorded_.inputs.emplace_back();
+        controls(input, input.canGoReverse) = controls(*carController, carController->canGoReverseNow);
+        recorded_.transforms.push_back({body.position(), body.rotation()});
+        recorded_.rigids.push_back({body.velocity(), body.angularVelocity()});
     } else if (mode == Mode::Play) {
-        if (!replayed_ || played_ == recorded_.steps.size()) return Stop();
-        const Recorded::Step& step = recorded_.steps[played_++];
-        copyControls(step, *replayed_);
-        replayed_->node().setPose(step.position, step.rotation);
-        replayed_->rigid->setVelocity(step.velocity);
-        replayed_->rigid->setAngularVelocity(step.angularVelocity);
+        if (!replayed_ || played_ == recorded_.inputs.size()) return Stop();
+        const PlayerTransform& pose = recorded_.transforms[played_];
+        const PlayerRigidBody& motion = recorded_.rigids[played_];
+        const PlayerInput& input = recorded_.inputs[played_++];
+        controls(*replayed_, replayed_->canGoReverseNow) = controls(input, input.canGoReverse);
+        replayed_->node().setPose(pose.position, pose.rotation);
+        replayed_->rigid->setVelocity(motion.velocity);
+        replayed_->rigid->setAngularVelocity(motion.angularVelocity);
     }
 }
 

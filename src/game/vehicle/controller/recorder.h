@@ -5,18 +5,31 @@
 
 namespace vesk {
 
-/// A drive, step by step.
+/// What the driver did in one step of a recording.
+struct PlayerInput {
+    float gasInput, brakeInput, steerInput, handbrakeInput, clutchInput, boostInput, idleInput, fuelInput;
+    int direction, currentGear;
+    bool canGoReverse, changingGear, lowBeamHeadLightsOn, highBeamHeadLightsOn;
+    KVT_CarControllerV3::IndicatorsOn indicatorsOn;
+};
+
+/// Where the car was in that step.
+struct PlayerTransform {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// How it was moving.
+struct PlayerRigidBody {
+    Vec3 velocity, angularVelocity;
+};
+
+/// A drive, step by step: the three lists are as long as each other.
 struct Recorded {
-    struct Step {
-        float gasInput, brakeInput, steerInput, handbrakeInput, clutchInput, boostInput, idleInput, fuelInput;
-        int direction, currentGear;
-        bool canGoReverseNow, changingGear, lowBeamHeadLightsOn, highBeamHeadLightsOn;
-        KVT_CarControllerV3::IndicatorsOn indicatorsOn;
-        Vec3 position, velocity, angularVelocity;
-        Quat rotation;
-    };
     std::string recordName;
-    std::vector<Step> steps;
+    std::vector<PlayerInput> inputs;
+    std::vector<PlayerTransform> transforms;
+    std::vector<PlayerRigidBody> rigids;
 };
 
 /// The drives recorded in this run: `game().shared<KVT_Records>()`.

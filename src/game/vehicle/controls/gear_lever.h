@@ -9,10 +9,11 @@ class ManualGearShift final : public Component {
 public:
     int peredacha = 0;                  ///< -1 reverse, 0 neutral, then the gears
     std::vector<Ref<Node>> poloshenie;  ///< its places for reverse, neutral, and each gear
+    int startPeredacha = 0;             ///< not read
 
     void moveTo(Node& place);  ///< whose name is the position's number
 
-    COMPONENT(ManualGearShift, FIELDS(peredacha, poloshenie))
+    COMPONENT(ManualGearShift, FIELDS(peredacha, poloshenie, startPeredacha))
 
 private:
     void onStart() override;

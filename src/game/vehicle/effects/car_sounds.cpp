@@ -65,7 +65,7 @@ float CarSounds::loudness(const KVT_WheelCollider& wheel) const {
     const float skid = wheel.skidding() ? clamp01(wheel.totalSlip) * moving : 0;
     const float roll =
         wheel.groundIndex == ground::asphalt ? 0 : rollingVolume * inverseLerp(0, rollingSpeed, car_->speed);
-    return wheel.groundEntry().audioVolume * clamp01(skid + roll);
+    return wheel.groundEntry().volume * clamp01(skid + roll);
 }
 
 void CarSounds::soundTyres(const Tyres& tyres) const {
@@ -75,7 +75,7 @@ void CarSounds::soundTyres(const Tyres& tyres) const {
     for (const Ref<KVT_WheelCollider>& wheel : tyres.wheels) {
         if (loudness(*wheel) <= volume) continue;
         volume = loudness(*wheel);
-        clip = wheel->groundEntry().audioClip;
+        clip = wheel->groundEntry().groundSound;
     }
     // One ground's sound dies away before the next comes.
     if (!source.isPlaying()) source.clip = clip;
