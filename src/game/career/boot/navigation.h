@@ -11,7 +11,9 @@ void returnToMenu(Game& game, Ref<Node> from);
 class LoadLevelAssync final : public Component {
 public:
     std::string levelName;
-    Ref<Node> panelShop;  ///< closed by the button "ButtonBackShop"
+    Ref<Node> panelShop;             ///< closed by the button "ButtonBackShop"
+    Ref<Node> loadPanel, soundBman;  ///< not read
+    bool showAds = false;            ///< not read
 
     void LoadLevels();
     void LoadMiniGames();
@@ -27,7 +29,7 @@ public:
     void UniversalButtonBack();
     void OnPress();  ///< does what the name of its node says
 
-    COMPONENT(LoadLevelAssync, FIELDS(levelName, panelShop),
+    COMPONENT(LoadLevelAssync, FIELDS(levelName, panelShop, loadPanel, soundBman, showAds),
               OPERATIONS(LoadLevels, LoadMiniGames, LoadMenu, LoadShop, LoadGarage, UniversalButtonBack,
                          OnPress),
               OPERATIONS(LoadMiniGame1, LoadMiniGame2, LoadMiniGame3, LoadMiniGame4, LoadMiniGame5,

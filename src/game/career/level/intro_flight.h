@@ -72,10 +72,11 @@ public:
     float MoveSpeed = 6;  ///< m/s
     float visota = 3;     ///< m above the ground
     float damping = 6;    ///< how briskly it turns
+    float visota2 = 6;    ///< not read
     int CurrentNode = 0;
 
     DERIVED_COMPONENT(PathFollower, IntroFlight,
-                      FIELDS(Player, PlayerStartPosition, MoveSpeed, visota, damping, CurrentNode))
+                      FIELDS(Player, PlayerStartPosition, MoveSpeed, visota, damping, visota2, CurrentNode))
 
 private:
     void onStart() override;
