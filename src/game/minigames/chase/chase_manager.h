@@ -57,7 +57,10 @@ public:
     std::string confirmButton = "Submit", pauseButton = "Cancel";
     Vec2 gameArea{10, 10};  ///< m, of the area that wraps round
     bool wrapAroundGameArea = false;
-    float scoreMultiplier = 1;  ///< kept for the data; no rule reads it
+    // Kept for the data; no rule reads them.
+    float scoreMultiplier = 1;
+    std::string scoreTextSuffix = "$";
+    int highScore = 0, index = 0;
 
     void StartGame();
     void ChangeScore(int amount);
@@ -80,7 +83,7 @@ public:
               FIELDS(scoreText, cardamagedText, moneyPlayerPrefs, shopMenu, steeringWheel, gameCanvas,
                      menuCanvas, healthCanvas, pauseCanvas, gameOverCanvas, startCanvas, isGameOver, isPaused,
                      mainMenuLevelName, soundGameOver, soundSourceTag, confirmButton, pauseButton, gameArea,
-                     wrapAroundGameArea, scoreMultiplier),
+                     wrapAroundGameArea, scoreMultiplier, scoreTextSuffix, highScore, index),
               OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause,
                          Restart, MainMenu, RewardUser, SetScoreMultiplier))
 

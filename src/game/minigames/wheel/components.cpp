@@ -17,7 +17,7 @@ void registerWheel(Game& game) {
     registry.add<TimedRewards, IntegrationTimedRewards>();
     registry.add<Attack, RandomVillage, Chest, Spins>();
     registry.add<ButtonTextColor, DisableFloating, rotationIcons, rotateWheelMG5, updateTextOnly>();
-    registry.add<PlaySoundShield, SendEvent>();
+    registry.add<ForceScrolling, ParticleControle, PlaySoundShield, SendEvent>();
 }
 
 }  // namespace vesk

@@ -1,5 +1,7 @@
 #include "game/minigames/wheel/panel_helpers.h"
 
+#include "engine/render/particle_system.h"
+#include "game/minigames/wheel/spin_game.h"
 #include "game/minigames/wheel/wheel.h"
 
 namespace vesk {
@@ -19,6 +21,23 @@ void ButtonTextColor::onUpdate() {
 
 void rotationIcons::onLateUpdate() {
     if (rectWheel) node().setLocalEulerAngles({0, 0, -rectWheel->localEulerAngles().z});
+}
+
+void ForceScrolling::ForceScoll() {
+    if (sr && sr->content) sr->content->at.y = 0;
+}
+
+void ParticleControle::onUpdate() {
+    const Ref<ParticleSystem> particles = node().get<ParticleSystem>();
+    if (!particles) return;
+    if (particles->playing()) {
+        played_ = true;
+        return;
+    }
+    if (!std::exchange(played_, false)) return;
+    node().setActive(false);
+    if (node().tag() == "CoinFlux")
+        if (const auto game = scene().find<GameManagerGM5>()) game->CurrentSpinning = false;
 }
 
 void PlaySoundShield::DisableSparkle() {

@@ -66,6 +66,27 @@ private:
     void onStart() override;
 };
 
+/// Takes its list back to the top.
+class ForceScrolling final : public Component {
+public:
+    Ref<ScrollView> sr;
+
+    void ForceScoll();
+
+    COMPONENT(ForceScrolling, FIELDS(sr), OPERATIONS(ForceScoll))
+};
+
+/// Hides its node once its particles have all gone. The flight of the coins also ends the spin.
+class ParticleControle final : public Component {
+public:
+    COMPONENT(ParticleControle)
+
+private:
+    void onUpdate() override;
+
+    bool played_ = false;
+};
+
 /// Lets a shield's shimmer fade a moment after the shield has gone up.
 class PlaySoundShield final : public Component {
 public:

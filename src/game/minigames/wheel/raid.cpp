@@ -43,6 +43,9 @@ void RandomVillage::onEnable() {
     show(Sword, true);
     show(BlockShield, false);
     if (TotalCoin) TotalCoin->setText("0");
+    show(Multiply, false);
+    Multiple = false;
+    if (MultiplyBet) MultiplyBet->setEnabled(false);
     Block = random().range(0, 10) < 5;
     for (const Ref<Image>& target : AllTargets) {
         target->node().setActive(true);
@@ -122,6 +125,7 @@ Sequence RandomVillage::countWin() {
         co_await endOfFrame();
     }
     if (TotalCoin) TotalCoin->setText(withThousands(total));
+    if (Multiple && AnimMultiple) AnimMultiple->setTrigger("launch");
 }
 
 }  // namespace vesk

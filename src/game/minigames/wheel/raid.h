@@ -37,13 +37,14 @@ private:
 /// pays less than a ruin.
 class RandomVillage final : public Component {
 public:
-    Ref<Label> NameVillage, TotalCoin;
+    Ref<Label> NameVillage, TotalCoin, MultiplyBet;
     std::vector<RandomBuilding> RBuildings;
-    Ref<Animator> Swords;
+    Ref<Animator> Swords, AnimMultiple, TotalScore;
     std::vector<Ref<Image>> AllTargets;  ///< over each building, with its button
-    Ref<Node> Sword, BlockShield, FinalScore, Conffeti;
+    Ref<Node> Multiply, Sword, BlockShield, FinalScore, Conffeti;
     bool Block = false;
     int CoinIfBlock = 2500, CoinIfNoBlock = 10000;
+    bool Multiple = false;  ///< the win is multiplied; no raid sets it yet
     int idBuilding = 0;
     float totalwincoin = 0;
 
@@ -55,8 +56,9 @@ public:
     void LauncheResult();
 
     COMPONENT(RandomVillage,
-              FIELDS(NameVillage, TotalCoin, RBuildings, Swords, AllTargets, Sword, BlockShield, FinalScore,
-                     Conffeti, Block, CoinIfBlock, CoinIfNoBlock, idBuilding, totalwincoin),
+              FIELDS(NameVillage, TotalCoin, MultiplyBet, RBuildings, Swords, AnimMultiple, TotalScore,
+                     AllTargets, Multiply, Sword, BlockShield, FinalScore, Conffeti, Block, CoinIfBlock,
+                     CoinIfNoBlock, Multiple, idBuilding, totalwincoin),
               OPERATIONS(LaunchRandom, LaunchFight, PlaySoundFight, ResultFight, FinishBlock, LauncheResult))
 
 private:

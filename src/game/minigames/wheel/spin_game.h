@@ -15,6 +15,7 @@ public:
     /// Labels by number: 0 RP, 1 coins, 2 spins won, 8 the rising RP, 9 the rising win.
     std::map<int, Ref<Label>> Alltext;
     Ref<Button> BtnSpin, BtnSpinAds;
+    Ref<Node> SpriteBetBtn, AllShields, FullShield;  ///< not read
     Ref<Node> PanelChest, FlotingEnergy, FlotingWin;
     /// Panels by number: 3 spins offered, 4 RP won, 5 RP lost, 6 coins won, 7 coins lost.
     std::map<int, Ref<Node>> Panels;
@@ -29,8 +30,8 @@ public:
     void setText(int number, std::string text);
 
     COMPONENT(UIGlobal,
-              FIELDS(Alltext, BtnSpin, BtnSpinAds, PanelChest, FlotingEnergy, FlotingWin, Panels, UIPanel,
-                     MAPPanel, WM),
+              FIELDS(Alltext, SpriteBetBtn, BtnSpin, BtnSpinAds, AllShields, FullShield, PanelChest,
+                     FlotingEnergy, FlotingWin, Panels, UIPanel, MAPPanel, WM),
               OPERATIONS(ApplyEnergyText, FloatingText))
 
 private:
@@ -71,8 +72,9 @@ public:
     Ref<Label> betText;
     bool CurrentSpinning = false, CurrentCollect = false, OpenUI = false;
     int _previousCoinsAmount = 0;
-    bool OfferSpins = false;
-    float AmountSpinsOffer = 0;
+    float maxShields = 5;  ///< not read, nor are the shields' offer and win
+    bool OfferSpins = false, OfferShields = false;
+    float AmountSpinsOffer = 0, AmountShieldsWin = 0;
     float WinCoinsAfterAttack = 0;  ///< a raid's win, paid once by `Addcoins`
     float CoinsBuying = 0;          ///< paid by `Addcoins` in its place when `CoinsBuyOrWin`
     int ChestIDBuy = 0;             ///< the chest's look
@@ -94,8 +96,9 @@ public:
 
     COMPONENT(GameManagerGM5,
               FIELDS(UI, adsBTN, _currentCoinsAmount, energy, Bet, betText, CurrentSpinning, CurrentCollect,
-                     OpenUI, _previousCoinsAmount, OfferSpins, AmountSpinsOffer, WinCoinsAfterAttack,
-                     CoinsBuying, ChestIDBuy, CoinsBuyOrWin, portrait, started),
+                     OpenUI, _previousCoinsAmount, maxShields, OfferSpins, OfferShields, AmountSpinsOffer,
+                     AmountShieldsWin, WinCoinsAfterAttack, CoinsBuying, ChestIDBuy, CoinsBuyOrWin, portrait,
+                     started),
               OPERATIONS(Started, DeductEnergy, UpdateCoins, UpdateRP, Addcoins, refreshPreviousAmount,
                          SpinsOffer))
 
