@@ -14,7 +14,7 @@ public:
     float x = 0, y = 0;                     ///< yaw and pitch
     bool canOrbit = true, allowTouchOrbit = true;
 
-    void SetValues(float yaw, float pitch) { wanted_ = {yaw, pitch}; }
+    void SetValues(float xVal, float yVal) { wanted_ = {xVal, yVal}; }  ///< the wanted yaw and pitch
     void MouseOverRectTransform(bool isOver) { canOrbit = isOver; }
 
     COMPONENT(MenuCamera,

@@ -17,7 +17,8 @@ public:
     int vehicleIndex = 0, trackIndex = 0;
     int maxOpponents = 5, raceTypes = 7;
     bool autoRotateVehicles = true, rotateVehicleByDrag = true;
-    float rotateSpeed = 5;  ///< degrees a second
+    float rotateSpeed = 5;                      ///< degrees a second
+    bool applyExpensiveGraphicChanges = false;  ///< not read: every change of quality is made in full
 
     // The screens.
     std::map<State, Ref<Node>> panels;
@@ -68,8 +69,8 @@ public:
 
     COMPONENT(MenuManager,
               FIELDS(state, menuVehicles, menuTracks, bodyColors, rims, vehicleIndex, trackIndex,
-                     maxOpponents, raceTypes, autoRotateVehicles, rotateVehicleByDrag, rotateSpeed, panels,
-                     raceTypeNames, difficultyNames),
+                     maxOpponents, raceTypes, autoRotateVehicles, rotateVehicleByDrag, rotateSpeed,
+                     applyExpensiveGraphicChanges, panels, raceTypeNames, difficultyNames),
               FIELDS(title, currency, itemName, itemPrice, cartTotal, trackLength, raceType, laps, aiCount,
                      aiDifficulty, bestTime, trackImage, loadingBar, speedBar, accelerationBar, handlingBar,
                      brakingBar),

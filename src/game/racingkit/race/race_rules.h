@@ -40,6 +40,7 @@ public:
     bool showStartingGrid = false, timeTrialAutoDrive = true, continueAfterFinish = true;
     bool forceWrongwayRespawn = false, showRaceInfoMessages = true;
     bool enableReplay = true, autoStartReplay = false;
+    bool penalties = true;  ///< not read: a penalty surface only spoils a drift
 
     // The track.
     Ref<Node> pathContainer, spawnpointContainer, checkpointContainer, timeTrialStartPoint;
@@ -94,7 +95,7 @@ public:
                      countdownDelay, initialCheckpointTime, eliminationTime, timeLimit, driftTimeLimit,
                      goldDriftPoints, silverDriftPoints, bronzeDriftPoints, raceRewards, loadRacePreferences,
                      showStartingGrid, timeTrialAutoDrive, continueAfterFinish, forceWrongwayRespawn,
-                     showRaceInfoMessages, enableReplay, autoStartReplay),
+                     showRaceInfoMessages, enableReplay, autoStartReplay, penalties),
               FIELDS(pathContainer, spawnpointContainer, checkpointContainer, timeTrialStartPoint,
                      raceDistance, playerCar, opponentCars, _playerSpawnPosition, _aiSpawnType,
                      playerStartRank, allowDuplicateRacers, playerName, opponentNames, opponentNamesList,

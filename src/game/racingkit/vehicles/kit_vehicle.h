@@ -40,6 +40,7 @@ public:
     bool enableNitro = false;
     float nitroStrength = 5;  ///< m/s²
     float nitroAddedSpeed = 20;
+    float addedNitroSpeed = 25;  ///< not read
     float nitroCapacity = 1;
     float nitroRegenerationRate = 0.1f, nitroDepletionRate = 0.25f;  ///< of the capacity, a second
     Ref<Node> nitroGroup;                                            ///< its children are the flames
@@ -62,9 +63,9 @@ public:
                      engineTorque, brakeTorque, boost, brakeForce, topSpeed, maxSteerAngle, numberOfGears,
                      centerOfMass, downforce, steerHelper, traction, forwardSlipLimit, sidewaySlipLimit),
               FIELDS(enableSlipstream, slipstreamRayHeight, slipstreamRayLength, slipstreamStrength,
-                     enableNitro, nitroStrength, nitroAddedSpeed, nitroCapacity, nitroRegenerationRate,
-                     nitroDepletionRate, nitroGroup, brakelightGroup, currentSpeed, currentGear, reversing,
-                     onPenaltySurface, drifting),
+                     enableNitro, nitroStrength, nitroAddedSpeed, addedNitroSpeed, nitroCapacity,
+                     nitroRegenerationRate, nitroDepletionRate, nitroGroup, brakelightGroup, currentSpeed,
+                     currentGear, reversing, onPenaltySurface, drifting),
               FIELDS(engineAudioSource, nitroAudioSource, engineSound, nitroSound, crashSounds))
 
 protected:
