@@ -44,11 +44,14 @@ protected:
 /// and brakes the rear when the vehicle slides sideways.
 class QuadDriver final : public Driver {
 public:
-    float forceAccelerateFactor = 10;            ///< of the wheelie torque, and thrice that against looping
-    float frontBrakeFactor = 8;                  ///< of the stoppie torque
-    std::optional<VehiclesInputType> inputType;  ///< the last that the controller applied
+    float forceAccelerateFactor = 10;  ///< of the wheelie torque, and thrice that against looping
+    float frontBrakeFactor = 8;        ///< of the stoppie torque
+    float stoppieFactor = 0, wheelieFactor = 0, driftFactor = 0;  ///< not read
+    std::optional<VehiclesInputType> inputType;                   ///< the last that the controller applied
 
-    DERIVED_COMPONENT(QuadDriver, Driver, FIELDS(forceAccelerateFactor, frontBrakeFactor))
+    DERIVED_COMPONENT(QuadDriver, Driver,
+                      FIELDS(forceAccelerateFactor, frontBrakeFactor, stoppieFactor, wheelieFactor,
+                             driftFactor))
 
 private:
     void onStart() override;

@@ -21,12 +21,13 @@ public:
     Ref<Node> rightFoot, leftFoot, leftKnee, rightKnee;
     TwoBoneChain leftArm, rightArm, leftLeg, rightLeg;
     Ref<Node> head;
+    PoseState oldState = PoseState::FrontBack;  ///< not read
     PoseState state = PoseState::FrontBack;
     float min01 = 0, max01 = 1;  ///< of the animation that the pitch scrubs
     float animTime = 0;          ///< a share of the animation
 
     COMPONENT(DriverPoseControl,
-              FIELDS(leftArm, rightArm, leftLeg, rightLeg, head, state, min01, max01, animTime))
+              FIELDS(leftArm, rightArm, leftLeg, rightLeg, head, oldState, state, min01, max01, animTime))
 
 private:
     void onCreate() override;

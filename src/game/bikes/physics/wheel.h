@@ -33,6 +33,10 @@ public:
     Ref<Steering> steering;        ///< set on front wheels alone
     Ref<Absorber> lineralDamper;   ///< with one, the picture is aimed along the handlebar
     Parameters parameters;
+    // Carried for the tools that set a vehicle up; nothing in the game reads them.
+    Parameters oldParameters;
+    Steering::Parameters steeringOldParameters;
+    float oldMaxVelocityMPS = 0, oldHorsepower = 0;
     float steeringOldRotation = 0;  ///< degrees
     Ref<Node> wheelPivot;           ///< the picture's pivot, this node's parent
     float radius = 0;               ///< m
@@ -57,8 +61,8 @@ public:
 
     COMPONENT(Wheel,
               FIELDS(body, turnBody, bodyCollider, joint, turnJoint, connectedBody, steering, lineralDamper,
-                     parameters, radius, maxVelocityMPS, velocityMPS, horsepower, tractionForce,
-                     localPosition, absorber),
+                     parameters, oldParameters, steeringOldParameters, oldMaxVelocityMPS, oldHorsepower,
+                     radius, maxVelocityMPS, velocityMPS, horsepower, tractionForce, localPosition, absorber),
               OPERATIONS(StartBrake, EndBrake, StopControl))
 
 private:
