@@ -37,8 +37,9 @@ public:
 class LightmapTemplate final : public Component {
 public:
     int lightmapID = 0;
+    std::vector<Ref<Node>> targetRenderers;  ///< not read: the renderers are its children
 
-    COMPONENT(LightmapTemplate, FIELDS(lightmapID))
+    COMPONENT(LightmapTemplate, FIELDS(lightmapID, targetRenderers))
 
 private:
     void onStart() override;
