@@ -9,13 +9,14 @@ class KVT_CarSelectionExample final : public Component {
 public:
     Ref<Node> spawnPosition, podium;
     int selectedIndex = 0;  ///< the car's number less one
+    std::string nextScene;  ///< not read: the garage's buttons lead on
 
     void SpawnVehicleSwipe(int index);  ///< the shown car becomes the player's
     void NextVehicle() { SpawnVehicleSwipe(selectedIndex + 1); }
     void PreviousVehicle() { SpawnVehicleSwipe(selectedIndex - 1); }
     void SelectVehicle();
 
-    COMPONENT(KVT_CarSelectionExample, FIELDS(spawnPosition, podium, selectedIndex),
+    COMPONENT(KVT_CarSelectionExample, FIELDS(spawnPosition, podium, selectedIndex, nextScene),
               OPERATIONS(SpawnVehicleSwipe, NextVehicle, PreviousVehicle, SelectVehicle))
 
 private:

@@ -39,6 +39,7 @@ public:
     std::vector<Ref<KVT_CarControllerV3>> allVehicles;
     bool registerFirstVehicleAsPlayer = false;
     bool disableUIWhenNoPlayerVehicle = false;
+    bool loadCustomizationAtFirst = false;  ///< not read
     Signal<> OnVehicleChanged;
 
     void RegisterPlayer(KVT_CarControllerV3& car, std::optional<bool> controllable = {},
@@ -51,7 +52,8 @@ public:
     void ChangeCamera();
 
     COMPONENT(KVT_SceneManager,
-              FIELDS(activePlayerVehicle, registerFirstVehicleAsPlayer, disableUIWhenNoPlayerVehicle),
+              FIELDS(activePlayerVehicle, registerFirstVehicleAsPlayer, disableUIWhenNoPlayerVehicle,
+                     loadCustomizationAtFirst),
               OPERATIONS(DeRegisterPlayer, SetToTPS, SetToFPS, ChangeCamera))
 
 private:
