@@ -38,6 +38,7 @@ public:
     float forwardDistance = 18, forwardLateralDistance = 1.5f, sidewayDistance = 2.5f, angleDistance = 8;
     float sensorHeight = 0;
     float respawnTime = 10;  ///< seconds of being stuck
+    Vec3 lastStuckPos{};     ///< not read
 
     float requiredSpeed = 0, cautionRequired = 0;
     bool reverse = false, brakezone = false;
@@ -58,7 +59,7 @@ public:
                      nitroProbability, steerSensitivity, avoidanceSensitivity, maxWanderDistance, wanderRate,
                      overtakeStrength, maxOvertakeTime, randomBehaviour),
               FIELDS(forwardDistance, forwardLateralDistance, sidewayDistance, angleDistance, sensorHeight,
-                     respawnTime, requiredSpeed, reverse, brakezone, somethingFront))
+                     respawnTime, lastStuckPos, requiredSpeed, reverse, brakezone, somethingFront))
 
 private:
     void onCreate() override;

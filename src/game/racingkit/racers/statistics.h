@@ -29,6 +29,7 @@ public:
     bool infiniteLaps = false;
 
     float registerDistance = 10;  ///< m from the target at which a node of the path counts as passed
+    float dotProduct = 0;         ///< not read
     Ref<Node> target;             ///< the tracker's
     std::vector<Ref<Node>> path;
     int currentNodeNumber = 0;  ///< the next to pass
@@ -49,7 +50,7 @@ public:
     COMPONENT(Statistics,
               FIELDS(racerDetails, rank, lap, checkpoint, speedRecord, lapTimeCounter, totalTimeCounter,
                      prevLapCounter, bestLapCounter, finishedRace, knockedOut, goingWrongway,
-                     registerDistance, currentNodeNumber),
+                     registerDistance, dotProduct, currentNodeNumber),
               OPERATIONS(AIMode, PlayerMode))
 
 private:
