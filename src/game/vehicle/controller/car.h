@@ -25,6 +25,12 @@ public:
     enum class WheelType { FWD, RWD, AWD, BIASED };
     enum class SteeringWheelRotateAround { XAxis, YAxis, ZAxis };
     enum class IndicatorsOn { Off, Right, Left, All };
+    /// How often the wheels would be solved in a step, below and above a speed.
+    struct VehicleSubsteps {
+        float speedThreshold = 10;  ///< m/s
+        int stepsBelowThreshold = 5, stepsAboveThreshold = 5;
+        RECORD(VehicleSubsteps, FIELDS(speedThreshold, stepsBelowThreshold, stepsAboveThreshold))
+    };
     struct Gear {
         float maxRatio = 0;
         int maxSpeed = 0, targetSpeedForNextGear = 0;  ///< km/h
@@ -114,6 +120,9 @@ public:
     IndicatorsOn indicatorsOn = IndicatorsOn::Off;
     float indicatorTimer = 0;
 
+    /// Not read: the physics solves every body, wheels included, four times a step.
+    VehicleSubsteps configureVehicleSubsteps;
+
     // Damage.
     bool useDamage = true;
     bool isCarChase = false;          ///< a hit by the pursuer ends the level
@@ -178,8 +187,8 @@ public:
                      steerHelperLinearVelStrength, steerHelperAngularVelStrength, tractionHelperStrength,
                      angularDragHelperStrength, counterSteeringFactor),
               FIELDS(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsOn, useDamage, isCarChase,
-                     minimumCollisionForce, maximumContactSparkle, povrezdenie, stamina, damageFilter,
-                     resetTime, exploded),
+                     configureVehicleSubsteps, minimumCollisionForce, maximumContactSparkle, povrezdenie,
+                     stamina, damageFilter, resetTime, exploded),
               OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, SetCanControl, ChangeGear, GearShiftUp,
                          GearShiftDown, DetachTrailer, VZR))
 

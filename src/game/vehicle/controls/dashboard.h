@@ -42,13 +42,15 @@ public:
     Ref<Graphic> ABS, ESP, Park, Headlights, leftIndicator, rightIndicator;
     Ref<Graphic> heatIndicator, fuelIndicator, rpmIndicator;
     float unlitAlpha = 0.15f;
+    Ref<Node> mobileControllers;  ///< not read: the settings choose the steering
 
     void SetDisplayType(DisplayType type) { displayType = type; }
 
     DERIVED_COMPONENT(KVT_UIDashboardDisplay, CarDashboard,
                       FIELDS(topButtons, controllerButtons, gauges, customizationMenu, RPMLabel, KMHLabel,
                              unitLabel, GearLabel, recordingLabel, ABS, ESP, Park, Headlights, leftIndicator,
-                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha),
+                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha,
+                             mobileControllers),
                       OPERATIONS(SetDisplayType))
 
 private:
