@@ -46,6 +46,13 @@ void uploadSmallerLevels(const std::vector<Pixel>& full, glm::ivec2 size) {
 
 }  // namespace
 
+void feedVertices() {
+    feed(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    feed(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    feed(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    feed(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
 void Uploads::beginFrame(const Quality& quality) {
     if (std::exchange(quality_, quality).anisotropy != quality.anisotropy)
         for (auto& [identity, copy] : textures_) copy.revision = 0;
@@ -70,10 +77,7 @@ void Uploads::bind(const Mesh& mesh) {
 
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), use);
-    feed(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    feed(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    feed(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    feed(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    feedVertices();
 
     std::vector<std::uint32_t> indices;
     for (const auto& part : mesh.parts) indices.insert(indices.end(), part.begin(), part.end());
