@@ -13,6 +13,7 @@
 #include "game/bikes/components.h"
 #include "game/career/components.h"
 #include "game/common/components.h"
+#include "game/common/preference_keys.h"
 #include "game/decor/components.h"
 #include "game/minigames/components.h"
 #include "game/racingkit/components.h"
@@ -46,7 +47,7 @@ std::unique_ptr<Game> assembleGame(Options options) {
     registerNavigation(*game);
     registerAnimation(*game);
     registerUi(*game);
-    registerContent(*game);
+    registerContent(*game, pref::vegetationOff);
     registerCommon(*game);
     registerVehicle(*game);
     registerServices(*game);

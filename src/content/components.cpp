@@ -12,12 +12,12 @@
 
 namespace vesk {
 
-void registerContent(Game& game) {
+void registerContent(Game& game, std::string vegetationOff) {
     defineModels(game.resources);
     defineSounds(game);
     game.registry().addRecipe("carDesign", expandCarDesign);
     game.registry().addRecipe("cityBlocks", expandCityBlocks);
-    addLevelRecipe(game.registry());
+    addLevelRecipe(game.registry(), std::move(vegetationOff));
     game.registry().add<Course, Drift>();
 }
 

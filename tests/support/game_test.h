@@ -31,8 +31,8 @@ public:
     }
 
     Node& spawn(const std::string& yaml) {
-        return scene.instantiate(
-            expandTemplate(Data::parse(yaml, "test.yaml"), {game.resources, game.registry()}));
+        return scene.instantiate(expandTemplate(Data::parse(yaml, "test.yaml"),
+                                                {game.resources, game.registry(), game.prefs.all()}));
     }
 
 private:

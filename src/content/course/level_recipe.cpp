@@ -33,7 +33,12 @@ void addSites(LaidTrack& track, const std::vector<Feature>& features) {
     }
 }
 
-Data expandLevel(const Data& recipe, const Expansion& expansion) {
+bool flagSet(const PreferenceValues& save, std::string_view key) {
+    const auto found = save.find(key);
+    return found != save.end() && found->second == Preference{1};
+}
+
+Data expandLevel(const Data& recipe, const Expansion& expansion, bool vegetation) {
     const CoursePlan plan = readPlan(recipe, expansion.resources);
     const Random random(plan.seed);
     const Noise noise(random);
@@ -51,7 +56,9 @@ Data expandLevel(const Data& recipe, const Expansion& expansion) {
     const std::size_t plants = stands.size();
     std::ranges::move(markTrack(plan, track, land, expansion.resources), std::back_inserter(stands));
     expansion.progress(0.45f);
-    const Daylight light = lightOnGround(land, stands, static_cast<int>(2 * cells));
+    // The plants come first, and hidden ones cast no shade.
+    const std::span<const Stand> shading = std::span<const Stand>(stands).subspan(vegetation ? 0 : plants);
+    const Daylight light = lightOnGround(land, shading, static_cast<int>(2 * cells));
     expansion.progress(0.65f);
     const Grid<Paint> paint = paintGround(land, light);
     expansion.progress(0.9f);
@@ -64,8 +71,10 @@ Data expandLevel(const Data& recipe, const Expansion& expansion) {
 
 }  // namespace
 
-void addLevelRecipe(Registry& registry) {
-    registry.addRecipe("landscape", expandLevel);
+void addLevelRecipe(Registry& registry, std::string vegetationOff) {
+    registry.addRecipe("landscape", [vegetationOff](const Data& recipe, const Expansion& expansion) {
+        return expandLevel(recipe, expansion, !flagSet(expansion.save, vegetationOff));
+    });
     // A template's `site` speaks only to the course that places it.
     registry.addRecipe("site", [](const Data& node, const Expansion&) { return node.without("site"); });
 }

@@ -41,7 +41,7 @@ void castShade(Daylight& light, const Land& land, const SunRay& ray, Vec3 center
 
 }  // namespace
 
-Daylight lightOnGround(const Land& land, const std::vector<Stand>& stands, int count) {
+Daylight lightOnGround(const Land& land, std::span<const Stand> stands, int count) {
     Grid<float> sky(land.area, count / 4);
     sky.fill([&](Vec2 place) { return skySeen(land.relief, place); });
     Daylight light(land.area, count);

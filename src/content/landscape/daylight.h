@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/landscape/planting.h"
 
 namespace vesk {
@@ -8,6 +10,6 @@ namespace vesk {
 using Daylight = Grid<Vec2>;
 
 /// The shade of hollows and of all that stands on the land. The hills' own shadows are the renderer's.
-Daylight lightOnGround(const Land& land, const std::vector<Stand>& stands, int count);
+Daylight lightOnGround(const Land& land, std::span<const Stand> stands, int count);
 
 }  // namespace vesk

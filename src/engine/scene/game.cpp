@@ -58,7 +58,7 @@ bool Game::hasScene(std::string_view name) const {
 
 Template Game::prepareScene(SceneLoad& load) {
     const auto stage = [&](float from, float to) {
-        return Expansion{resources, *registry_, [&load, from, to](float share) {
+        return Expansion{resources, *registry_, load.save, [&load, from, to](float share) {
                              load.progress = std::max(load.progress.load(), lerp(from, to, share));
                          }};
     };
@@ -80,6 +80,7 @@ std::shared_ptr<const SceneLoad> Game::loadScene(std::string name) {
     if (loading_) return loading_;
     const auto load = loading_ = std::make_shared<SceneLoad>();
     load->name = std::move(name);
+    load->save = prefs.all();
     tasks_->run(
         *this, [this, load] { return prepareScene(*load); },
         [this, load](std::future<Template>& content) {
@@ -95,6 +96,7 @@ std::shared_ptr<const SceneLoad> Game::loadScene(std::string name) {
 void Game::loadSceneNow(const std::string& name) {
     loading_ = nullptr;
     SceneLoad load{name};
+    load.save = prefs.all();
     enter(load, prepareScene(load));
 }
 

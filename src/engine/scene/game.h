@@ -19,6 +19,7 @@ struct SceneLoad {
     std::string name;
     std::atomic<float> progress = 0;  ///< 0.9 when all is ready, and 1 once the scene stands
     bool failed = false;              ///< the log says why, and the old scene goes on
+    PreferenceValues save;            ///< as the load began, for its recipes
 };
 
 /// One running game. It owns everything, so several can run side by side.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/resources.h"
+#include "engine/platform/preferences.h"
 
 namespace vesk {
 
@@ -31,6 +32,9 @@ struct Template {
 struct Expansion {
     Resources& resources;
     const Registry& registry;
+    /// The save as it stood when the load began, since the live one belongs to the main thread. Empty for the
+    /// templates that a scene makes later, which every load shares.
+    PreferenceValues save = {};
     std::function<void(float)> progress = [](float) {};  ///< for slow recipes, from 0 to 1
 };
 

@@ -1,3 +1,5 @@
+#include "engine/render/instanced_renderer.h"
+#include "engine/render/terrain.h"
 #include "game/career/garage/upgrades.h"
 #include "game/career/level/finish_lines.h"
 #include "game/career/level/result_screen.h"
@@ -13,6 +15,23 @@
 
 namespace vesk {
 namespace {
+
+/// The mean of the ground's colour, red, green and blue from 0 to 3, at the feet of the level's vegetation.
+float groundUnderVegetation(const Scene& scene, Node& vegetation) {
+    const Terrain& terrain = *scene.find<Terrain>();
+    const Texture& colors = *terrain.data->colors;
+    float sum = 0;
+    int feet = 0;
+    for (const auto& stand : vegetation.getAllInChildren<InstancedRenderer>())
+        for (const Instance& placed : stand->instances->items) {
+            const glm::ivec2 texel = terrain.placeOf(stand->node().position() + placed.position) /
+                                     terrain.data->size * Vec2(colors.size());
+            const Color ground = colors.get(texel.x, texel.y);
+            sum += ground.r + ground.g + ground.b;
+            ++feet;
+        }
+    return sum / static_cast<float>(std::max(feet, 1));
+}
 
 class Level : public GameTest {
 protected:
@@ -150,6 +169,18 @@ TEST_F(Level, TheVegetationHidesWhereTheSaveSaysSo) {
         EXPECT_EQ(level.Nature->name(), "Vegetation");
         EXPECT_NE(level.Nature->activeSelf(), hidden);
     }
+}
+
+TEST_F(Level, TheGroundTakesNoShadeFromHiddenVegetation) {
+    std::array<float, 2> ground{};
+    for (const bool hidden : {false, true}) {
+        // As the settings' switch leaves it, before the level is loaded the usual way.
+        game.prefs.setInt(pref::vegetationOff, hidden);
+        game.loadScene("level3");
+        ASSERT_TRUE(runUntil([&] { return !game.loadingScene(); }, 10));
+        ground[hidden] = groundUnderVegetation(scene, *GameManager::of(scene)->Nature);
+    }
+    EXPECT_GT(ground[true], ground[false] * 1.05f);
 }
 
 TEST(Timer, ShowsThePartsThatItIsAskedFor) {

@@ -66,6 +66,15 @@ Painter::Painter(Game& game)
     feed(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
     feed(2, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
     feed(3, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, color));
+
+    constexpr Vertex vertex{};
+    constexpr std::array<std::uint32_t, 3> corners{};
+    glBindVertexArray(stillLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, stillVertex_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertex, &vertex, GL_STATIC_DRAW);
+    feedVertices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stillCorners_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STATIC_DRAW);
 }
 
 Texture Painter::readFrame() const {
@@ -163,8 +172,8 @@ void Painter::handOver(bool now) {
 }
 
 GlObjects Painter::countObjects() const {
-    // The three buffers and two layouts that the painter keeps for itself.
-    GlObjects objects{.buffers = 3, .vertexArrays = 2, .programs = programs_.count()};
+    // The five buffers and three layouts that the painter keeps for itself.
+    GlObjects objects{.buffers = 5, .vertexArrays = 3, .programs = programs_.count()};
     uploads_.count(objects);
     if (frame_) Target::count(objects);
     if (shadowMap_) ShadowMap::count(objects);
@@ -189,6 +198,8 @@ void Painter::paintCamera(const Camera& camera, const std::function<void()>& bin
     share(view.block);
     uploads_.bind(noise_, Unit::Noise);
 
+    if (!camera.target && std::exchange(warmedFor_, game_.clock.sceneStart) != game_.clock.sceneStart)
+        warmUp(view, camera.cullingMask);
     const DrawList list = gather(game_, view.viewer, camera.cullingMask);
     const auto paintAll = [&](bool seeThrough) {
         for (const DrawItem& item : list.items) {

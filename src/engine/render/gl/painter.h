@@ -38,7 +38,9 @@ private:
     unsigned lightingOf(const DrawItem& item, const View& view) const;
     void paintItem(const DrawItem& item, unsigned lighting, bool mirrored);
     void applyMaterial(Program& program, const DrawItem& item);
+    void warmUp(const View& view, LayerMask layers);
     void drawTriangles(const DrawItem& item);
+    void drawIndexed(std::span<const PlacedCopy> copies, GLsizei indices, const void* start);
 
     Game& game_;
     std::vector<Quality> levels_;
@@ -50,6 +52,9 @@ private:
     Texture noise_;
     Buffer viewBlock_, copies_, overlayVertices_;
     VertexArray overlayLayout_, noLayout_;
+    VertexArray stillLayout_;  ///< one triangle with its three corners in one place
+    Buffer stillVertex_, stillCorners_;
+    double warmedFor_ = -1;  ///< the start of the scene whose shaders are ready
     DrawStatistics statistics_;
     int handedOver_ = 0;  ///< the frame's triangles that the rasterizer already has
 };

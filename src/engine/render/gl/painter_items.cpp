@@ -36,14 +36,23 @@ void applyBlend(const Material& material, bool depthOnly) {
     enable(GL_CULL_FACE, !material.doubleSided);
 }
 
+/// Whether the lamps and the sun's shadows fall on it.
+bool isLit(const Material& material) {
+    // Smoke covers many pixels many times over, so it takes only the sun and the sky.
+    const bool smoke =
+        material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit;
+    return material.shader != Shader::Unlit && !smoke;
+}
+
+const char* shaderOf(const DrawItem& item, bool depthOnly) {
+    if (item.isTerrain) return "terrain";
+    return item.material->shader == Shader::Water && !depthOnly ? "water" : "surface";
+}
+
 }  // namespace
 
 unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
-    const Material& material = *item.material;
-    if (material.shader == Shader::Unlit) return 0;
-    // Smoke covers many pixels many times over, so it takes only the sun and the sky.
-    if (material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit)
-        return 0;
+    if (!isLit(*item.material)) return 0;
     unsigned features = view.lampsReach(item.bounds) ? Lamps : 0u;
     if (view.sunViewer &&
         Bounds{Vec3(-1), Vec3(1)}.overlaps(item.bounds.transformed(view.block.worldToShadow)))
@@ -53,16 +62,45 @@ unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
 
 void Painter::paintItem(const DrawItem& item, unsigned lighting, bool mirrored) {
     const bool depthOnly = lighting & DepthOnly;
-    const bool water = item.material->shader == Shader::Water && !depthOnly;
-    Program& program = programs_.use(item.isTerrain ? "terrain"
-                                     : water        ? "water"
-                                                    : "surface",
-                                     lighting | featuresOf(item, depthOnly));
+    Program& program = programs_.use(shaderOf(item, depthOnly), lighting | featuresOf(item, depthOnly));
     program.set("model", item.matrix);
     applyMaterial(program, item);
     applyBlend(*item.material, depthOnly);
     glFrontFace(mirrored == (determinant(glm::mat3(item.matrix)) < 0) ? GL_CW : GL_CCW);
     drawTriangles(item);
+}
+
+// Without a GPU the driver compiles a shader for each way of drawing when it is first drawn, 5 ms or more
+// each, and things come into view, near lamps or out of the sun's shadow as the car goes on. So on a scene's
+// first frame everything in it is drawn once in each lighting it may take, in a triangle with no area.
+void Painter::warmUp(const View& view, LayerMask layers) {
+    Viewer everywhere = view.viewer;
+    everywhere.worldToClip = glm::scale(Mat4(1), Vec3(1e-5f));
+    const unsigned shadows = view.sunViewer ? (quality_.softShadows ? Shadows | SoftShadows : Shadows) : 0u;
+    const unsigned lamps = quality_.lamps > 0 ? Lamps : 0u;
+    constexpr PlacedCopy nowhere{};
+    for (const DrawItem& item : gather(game_, everywhere, layers).items) {
+        const unsigned features = featuresOf(item, false);
+        for (const unsigned lighting : {0u, shadows, lamps, shadows | lamps}) {
+            if ((lighting && !isLit(*item.material)) ||
+                programs_.has(shaderOf(item, false), lighting | features))
+                continue;
+            applyMaterial(programs_.use(shaderOf(item, false), lighting | features), item);
+            applyBlend(*item.material, false);
+            glBindVertexArray(stillLayout_);
+            drawIndexed(item.copies.empty() ? std::span<const PlacedCopy>() : std::span(&nowhere, 1), 3,
+                        nullptr);
+        }
+    }
+    // A camera that comes later may paint the sky, which is here clipped away.
+    std::array<GLint, 4> clip{};
+    glGetIntegerv(GL_SCISSOR_BOX, clip.data());
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    paintSky();
+    glScissor(clip[0], clip[1], clip[2], clip[3]);
+    enable(GL_SCISSOR_TEST, clipped);
 }
 
 void Painter::applyMaterial(Program& program, const DrawItem& item) {
@@ -92,16 +130,21 @@ void Painter::drawTriangles(const DrawItem& item) {
     const void* start = byteOffset(first * sizeof(std::uint32_t));
     const auto indices = static_cast<GLsizei>(item.mesh->parts[item.part].size());
     count(indices / 3 * std::max<std::size_t>(item.copies.size(), 1));
-    if (item.copies.empty()) return glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start);
+    drawIndexed(item.copies, indices, start);
+}
+
+void Painter::drawIndexed(std::span<const PlacedCopy> copies, GLsizei indices, const void* start) {
+    if (copies.empty()) return glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start);
 
     glBindBuffer(GL_ARRAY_BUFFER, copies_);
-    glBufferData(GL_ARRAY_BUFFER, item.copies.size_bytes(), item.copies.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, copies.size_bytes(), copies.data(), GL_STREAM_DRAW);
     for (GLuint i = 0; i < copyInputs; ++i) {
         feed(firstCopyInput + i, 4, sizeof(PlacedCopy), i * sizeof(Vec4),
              i + 1 < copyInputs ? GL_FLOAT : GL_UNSIGNED_BYTE);
         glVertexAttribDivisor(firstCopyInput + i, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start, item.copies.size());
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, start,
+                            static_cast<GLsizei>(copies.size()));
     for (GLuint i = 0; i < copyInputs; ++i) glDisableVertexAttribArray(firstCopyInput + i);
 }
 

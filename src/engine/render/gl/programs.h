@@ -52,6 +52,7 @@ public:
     explicit Programs(Resources& resources) : resources_(resources) {}
 
     Program& use(std::string_view name, unsigned features = 0);  ///< `name` must be a literal
+    bool has(std::string_view name, unsigned features) const { return compiled_.contains({name, features}); }
     int count() const { return static_cast<int>(compiled_.size()); }
 
 private:

@@ -13,7 +13,45 @@ bool refresh(auto& copy, const Revision& revision) {
     return true;
 }
 
+void uploadLevel(int level, glm::ivec2 size, const std::vector<Pixel>& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+/// The next level of a mip chain, each pixel the mean of the two by two that it covers.
+std::vector<Pixel> halved(const std::vector<Pixel>& pixels, glm::ivec2 size, glm::ivec2 half) {
+    const auto at = [&](int x, int y) {
+        return glm::uvec4(pixels[std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)]);
+    };
+    std::vector<Pixel> smaller(static_cast<std::size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y)
+        for (int x = 0; x < half.x; ++x) {
+            const glm::uvec4 sum =
+                at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+            smaller[y * half.x + x] = Pixel((sum + 2u) / 4u);
+        }
+    return smaller;
+}
+
+/// Made here, since without a GPU `glGenerateMipmap` draws each level as a picture of its own, which in the
+/// middle of a frame takes 10 to 40 ms for even the smallest texture.
+void uploadSmallerLevels(const std::vector<Pixel>& full, glm::ivec2 size) {
+    std::vector<Pixel> pixels;
+    for (int level = 1; size != glm::ivec2(1); ++level) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        pixels = halved(level == 1 ? full : pixels, size, half);
+        uploadLevel(level, half, pixels);
+        size = half;
+    }
+}
+
 }  // namespace
+
+void feedVertices() {
+    feed(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    feed(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    feed(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    feed(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
 
 void Uploads::beginFrame(const Quality& quality) {
     if (std::exchange(quality_, quality).anisotropy != quality.anisotropy)
@@ -39,10 +77,7 @@ void Uploads::bind(const Mesh& mesh) {
 
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), use);
-    feed(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    feed(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    feed(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    feed(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    feedVertices();
 
     std::vector<std::uint32_t> indices;
     for (const auto& part : mesh.parts) indices.insert(indices.end(), part.begin(), part.end());
@@ -58,15 +93,14 @@ void Uploads::bind(const Texture& texture, Unit unit) {
 }
 
 void Uploads::upload(const Texture& texture) const {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size().x, texture.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels.data());
+    uploadLevel(0, texture.size(), texture.pixels);
+    if (texture.mipmaps) uploadSmallerLevels(texture.pixels, texture.size());
     const bool fine = quality_.anisotropy > 1;
     const GLenum mipmapped = fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     setSampling(texture.mipmaps ? mipmapped : GL_LINEAR,
                 texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!texture.mipmaps) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
-    if (fine) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
+    if (texture.mipmaps && fine)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
 }
 
 const Target& Uploads::targetOf(const Texture& texture) {

@@ -9,6 +9,9 @@ namespace vesk::gl {
 /// The texture units, each with one use in all shaders.
 enum class Unit { Color, Ground, Noise, Shadow, FirstDetail };
 
+/// Tells the bound layout where a mesh's vertices keep each input, in the bound buffer.
+void feedVertices();
+
 /// The graphics card's copies of meshes and textures: made when first drawn, freed when the asset is gone.
 class Uploads {
 public:
