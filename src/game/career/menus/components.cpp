@@ -17,8 +17,7 @@ void registerMenus(Registry& registry) {
     registry.add<CanvasHelper, fonScale, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
     registry.add<ScreenSwipe, LevelEnter, ToggleLevStar, LevHard, levelPlay, LevelName, RatePrompt>();
     registry.add<ToggleDiff, ToggleGAS, ToggleGearBox, ToggleSteer, ToggleTab>();
-    registry
-        .add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleVegetation, ToggleDriver, ToggleFPS>();
+    registry.add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleDriver, ToggleFPS>();
     registry.add<btnSizeSlider, btnTransparencySlider, accSlider>();
     registry.add<alfaMobileButtons, shadowSwitch, FrameRateCounter>();
     registry.add<NatureEnable>();

@@ -2,7 +2,6 @@
 
 #include "engine/animation/node_tweens.h"
 #include "engine/scene/game.h"
-#include "game/career/level/level_manager.h"
 #include "game/career/menus/applied_settings.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/controller/spawn.h"
@@ -78,14 +77,6 @@ void ToggleShadows::turn(bool on) {
     settings().shadowsP = on;
     playSound();
     for (const auto& shadows : scene().findAll<shadowSwitch>()) shadows->SwitchShadow();
-}
-
-bool ToggleVegetation::isOn() const { return prefs().getInt(pref::vegetationOff) != 1; }
-
-void ToggleVegetation::turn(bool on) {
-    prefs().setInt(pref::vegetationOff, on ? 0 : 1);
-    for (const auto& level : scene().findAll<GameManager>())
-        if (level->Nature) level->Nature->setActive(on);
 }
 
 bool ToggleDriver::isOn() const { return prefs().getInt(pref::driverRemoved) != 1; }

@@ -122,16 +122,6 @@ private:
     void turn(bool on) override;
 };
 
-/// The levels' trees and bushes. In a level they go or come at once, and the ground's shade at its next load.
-class ToggleVegetation final : public SwitchToggle {
-public:
-    COMPONENT(ToggleVegetation)
-
-private:
-    bool isOn() const override;
-    void turn(bool on) override;
-};
-
 /// The figure at the wheel.
 class ToggleDriver final : public SwitchToggle {
 public:
