@@ -51,7 +51,6 @@ public:
     void StartBrake();
     void EndBrake();
     void Brake(float velocity);
-    void SetVelocityInMPS(float velocity);
     void StopControl();
     void UpdateSteeringParameters();
 
