@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game.h"
 #include "game/world/terrains.h"
-#include "game/world/util.h"
 
 namespace vesk::Ombra {
 namespace {
@@ -102,7 +101,8 @@ void TerrainSystem::Regenerate() {
     if (_world) {
         _world->Dispose();
         _world.reset();
-        if (!_cacheLocation.empty()) Util::DeleteTree(_cacheLocation);
+        if (!_cacheLocation.empty())
+            std::filesystem::remove_all(_cacheLocation);  // links, not what they name
     }
     InitWorld(false);
     if (coords.empty()) coords.push_back({0, 0});
