@@ -86,9 +86,8 @@ public:
 class anim60 final : public Component {
 public:
     void StartM();
-    void StartAnim() {}
 
-    COMPONENT(anim60, OPERATIONS(StartM, StartAnim))
+    COMPONENT(anim60, OPERATIONS(StartM))
 
 private:
     void onCreate() override;

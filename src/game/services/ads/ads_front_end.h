@@ -31,11 +31,10 @@ public:
     void ShowExampleCanvas();
     void DebugLog(std::string msg);
     void OpenAdInspector();
-    void InitializeGoogleMobileAds() {}
 
     COMPONENT(GoogleMobileAdsController, FIELDS(delayBetweenAds, show, porText, textPorText, exampleCanvas),
               OPERATIONS(ShowInterstialAds, LoadRewardedAds, GetTextt, GetIntervall, ShowExampleCanvas,
-                         DebugLog, OpenAdInspector, InitializeGoogleMobileAds))
+                         DebugLog, OpenAdInspector))
 
 private:
     void onCreate() override;
