@@ -25,10 +25,4 @@ private:
     Ref<Node> audioListener_;
 };
 
-/// Marks a node as a switch between cameras.
-class CameraSwitcher final : public Component {
-public:
-    COMPONENT(CameraSwitcher)
-};
-
 }  // namespace vesk::NOVK
