@@ -40,7 +40,6 @@ public:
     void StopTimer();
     void ResetTimer();
     void RestartTimer();
-    void AddTime(float value) { gameTime += value; }
     void TheTimeIsOver();
     std::string FormatSeconds(float elapsed) const;
     void UpdateUIText();
@@ -50,8 +49,7 @@ public:
                              waitsForStart, useSystemTime, setZeroTimescale, timerTextDefault, timerFormat,
                              leadingZero, displayOptions, timesUpEvent, destroyOnFinish, loadSceneOn,
                              loadSceneName, timeToLoadScene, isCarChase, finished),
-                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, AddTime,
-                                 TheTimeIsOver))
+                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, TheTimeIsOver))
 
 private:
     void onStart() override;

@@ -10,9 +10,8 @@ public:
     int sec = 0;
 
     void Destr(int wholeSeconds) { node().destroyAfter(wholeSeconds); }
-    void DestrNow() { node().destroy(); }
 
-    COMPONENT(DestroySec, FIELDS(sec), OPERATIONS(Destr, DestrNow))
+    COMPONENT(DestroySec, FIELDS(sec), OPERATIONS(Destr))
 
 private:
     void onStart() override { Destr(sec); }

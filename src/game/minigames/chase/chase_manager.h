@@ -69,7 +69,6 @@ public:
     void Restart();
     void MainMenu();
     void RewardUser();
-    void SetScoreMultiplier(float value) { scoreMultiplier = value; }
 
     COMPONENT(RDHGameController,
               FIELDS(spawnPointTemp, spawnPointGame, wpContainers, carTemp, cameraTemp, itemCashes,
@@ -82,7 +81,7 @@ public:
                      mainMenuLevelName, soundGameOver, soundSourceTag, confirmButton, pauseButton, gameArea,
                      wrapAroundGameArea, scoreMultiplier),
               OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause,
-                         Restart, MainMenu, RewardUser, SetScoreMultiplier))
+                         Restart, MainMenu, RewardUser))
 
 private:
     void onCreate() override;

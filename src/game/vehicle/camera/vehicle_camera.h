@@ -67,11 +67,9 @@ public:
     Sequence SetToCinematic();
     void ChangeCamera() override;  ///< to the next view on offer
     void ChangeCamera(CameraMode mode) { cameraMode = mode; }
-    void NextCamera() { ChangeCamera(); }
     void AutoFocusVOID();
     void OnDrag(Vec2 pixels);
     void Zoom(float increment);
-    void ToggleCamera(bool on) { isRendering = on; }
 
     COMPONENT(KVT_Camera,
               FIELDS(playerCar, pivot, underwater, isRendering, startingCamera, alwaysCinema, st, und,
@@ -88,8 +86,7 @@ public:
                      orbitYSpeed, orbitSmooth, orbitPassagerSmooth, minOrbitY, maxOrbitY, minOrbitPassagerY,
                      maxOrbitPassagerY, minOrbitPassagerX, maxOrbitPassagerX, minOrbitPassager2X,
                      maxOrbitPassager2X),
-              OPERATIONS(RemoveTarget, SetToTPS, SetToFPS, SetToCinematic, NextCamera, AutoFocusVOID, Zoom,
-                         ToggleCamera))
+              OPERATIONS(RemoveTarget, SetToTPS, SetToFPS, SetToCinematic, AutoFocusVOID, Zoom))
 
 private:
     struct Pose {

@@ -43,7 +43,6 @@ public:
 
     void RegisterPlayer(KVT_CarControllerV3& car, std::optional<bool> controllable = {},
                         std::optional<bool> engineOn = {});
-    void DeRegisterPlayer() { activePlayerVehicle = {}; }
 
     // Each does nothing without a camera.
     void SetToTPS();
@@ -52,7 +51,7 @@ public:
 
     COMPONENT(KVT_SceneManager,
               FIELDS(activePlayerVehicle, registerFirstVehicleAsPlayer, disableUIWhenNoPlayerVehicle),
-              OPERATIONS(DeRegisterPlayer, SetToTPS, SetToFPS, ChangeCamera))
+              OPERATIONS(SetToTPS, SetToFPS, ChangeCamera))
 
 private:
     void onCreate() override;

@@ -43,13 +43,10 @@ public:
     Ref<Graphic> heatIndicator, fuelIndicator, rpmIndicator;
     float unlitAlpha = 0.15f;
 
-    void SetDisplayType(DisplayType type) { displayType = type; }
-
     DERIVED_COMPONENT(KVT_UIDashboardDisplay, CarDashboard,
                       FIELDS(topButtons, controllerButtons, gauges, customizationMenu, RPMLabel, KMHLabel,
                              unitLabel, GearLabel, recordingLabel, ABS, ESP, Park, Headlights, leftIndicator,
-                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha),
-                      OPERATIONS(SetDisplayType))
+                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha))
 
 private:
     void onCreate() override;
