@@ -38,9 +38,7 @@ public:
         Serialization::DistributionParams distribParams;
         Color color;
         Serialization::ShaderDef shader;
-        bool toRemove = false, addAfter = false;  ///< for the editing tools
-        int posChange = 0;
-        RECORD(Layer, FIELDS(name, distribParams, color, shader, toRemove, addAfter, posChange))
+        RECORD(Layer, FIELDS(name, distribParams, color, shader))
     };
 
     Asset<Material> materialTemplate;

@@ -39,9 +39,8 @@ struct MenuTrack : Ware {
 /// A paint or a set of rims. One that costs nothing is owned from the start.
 struct VisualUpgrade : Ware {
     struct BodyColorAndRims {
-        std::string vehicle_name;
         Asset<Texture> texture;
-        RECORD(BodyColorAndRims, FIELDS(vehicle_name, texture))
+        RECORD(BodyColorAndRims, FIELDS(texture))
     };
 
     int ID = 0;
