@@ -50,7 +50,7 @@ void RewardedAdButton::showAd() {
     canShow = false;
 }
 
-void RewardedAdButton::Nagrada(bool) {
+void RewardedAdButton::Nagrada() {
     reward();
     start(SS());
 }
