@@ -50,7 +50,7 @@ void RewardedAdButton::showAd() {
     canShow = false;
 }
 
-void RewardedAdButton::Nagrada() {
+void RewardedAdButton::Nagrada(bool) {
     reward();
     start(SS());
 }

@@ -20,7 +20,7 @@ public:
     std::string porText = "1";
 
     void OnClickK() { click(); }
-    void Nagrada();
+    void Nagrada(bool unused = false);
     void No_Nagrada();
     Sequence SS();
 
