@@ -22,7 +22,7 @@ void KVT_TruckTrailer::onPhysicsStep() {
 void KVT_TruckTrailer::onUpdate() {
     for (const auto& [collider, model] : trailerWheels) {
         if (!model) {
-            log().error("{}: a wheel has no model, and the trailer is switched off", node().path());
+            log().error("{0} wheel of the {0} is missing wheel model. This wheel is disabled", node().name());
             return setEnabled(false);
         }
         model->setPose(collider->hubPosition(), collider->hubRotation());
