@@ -14,10 +14,11 @@ class UIGlobal final : public Component {
 public:
     /// Labels by number: 0 RP, 1 coins, 2 spins won, 8 the rising RP, 9 the rising win.
     std::map<int, Ref<Label>> Alltext;
-    Ref<Button> BtnSpin;
+    Ref<Button> BtnSpin, BtnSpinAds;
     Ref<Node> PanelChest, FlotingEnergy, FlotingWin;
     /// Panels by number: 3 spins offered, 4 RP won, 5 RP lost, 6 coins won, 7 coins lost.
     std::map<int, Ref<Node>> Panels;
+    Ref<Node> UIPanel;
     Ref<Node> MAPPanel;  ///< the village raid
     Ref<WheelManager> WM;
 
@@ -27,7 +28,9 @@ public:
     Ref<Label> label(int number) const;
     void setText(int number, std::string text);
 
-    COMPONENT(UIGlobal, FIELDS(Alltext, BtnSpin, PanelChest, FlotingEnergy, FlotingWin, Panels, MAPPanel, WM),
+    COMPONENT(UIGlobal,
+              FIELDS(Alltext, BtnSpin, BtnSpinAds, PanelChest, FlotingEnergy, FlotingWin, Panels, UIPanel,
+                     MAPPanel, WM),
               OPERATIONS(ApplyEnergyText, FloatingText))
 
 private:
