@@ -38,7 +38,9 @@ public:
         Serialization::DistributionParams distribParams;
         Color color;
         Serialization::ShaderDef shader;
-        RECORD(Layer, FIELDS(name, distribParams, color, shader))
+        bool toRemove = false, addAfter = false;  ///< for the editing tools
+        int posChange = 0;
+        RECORD(Layer, FIELDS(name, distribParams, color, shader, toRemove, addAfter, posChange))
     };
 
     Asset<Material> materialTemplate;

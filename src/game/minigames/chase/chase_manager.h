@@ -57,6 +57,7 @@ public:
     std::string confirmButton = "Submit", pauseButton = "Cancel";
     Vec2 gameArea{10, 10};  ///< m, of the area that wraps round
     bool wrapAroundGameArea = false;
+    float scoreMultiplier = 1;  ///< kept for the data; no rule reads it
 
     void StartGame();
     void ChangeScore(int amount);
@@ -78,7 +79,7 @@ public:
               FIELDS(scoreText, cardamagedText, moneyPlayerPrefs, shopMenu, steeringWheel, gameCanvas,
                      menuCanvas, healthCanvas, pauseCanvas, gameOverCanvas, startCanvas, isGameOver, isPaused,
                      mainMenuLevelName, soundGameOver, soundSourceTag, confirmButton, pauseButton, gameArea,
-                     wrapAroundGameArea),
+                     wrapAroundGameArea, scoreMultiplier),
               OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause,
                          Restart, MainMenu, RewardUser))
 

@@ -63,6 +63,7 @@ public:
     Ref<Animator> ArrowAnim;     ///< the pointer: "Turn" as a spin starts, "Tick" at each peg
     Ref<AudioSource> tickSound;  ///< plays as a peg passes the pointer
     float entryRadius = 0;       ///< from the centre to each sector's face; at 0 the scene places them
+    int selected = 0;            ///< no effect
     bool isClicked = false;
     float _finalAngle = 0, _startAngle = 0, _currentLerpRotationTime = 0;
     int _finalSector = 0;  ///< the sector drawn last
@@ -78,7 +79,7 @@ public:
 
     DERIVED_COMPONENT(WheelManager, SpinWheel,
                       FIELDS(Circle, SectorLight, popitokText, popitkaAtStart, timerText, Sectors, ArrowAnim,
-                             tickSound, entryRadius, isClicked, _finalAngle, _startAngle,
+                             tickSound, entryRadius, selected, isClicked, _finalAngle, _startAngle,
                              _currentLerpRotationTime, _finalSector, _isStarted),
                       OPERATIONS(WinRP, WinCoinWheel, Fail))
 

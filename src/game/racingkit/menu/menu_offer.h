@@ -39,8 +39,9 @@ struct MenuTrack : Ware {
 /// A paint or a set of rims. One that costs nothing is owned from the start.
 struct VisualUpgrade : Ware {
     struct BodyColorAndRims {
+        std::string vehicle_name;
         Asset<Texture> texture;
-        RECORD(BodyColorAndRims, FIELDS(texture))
+        RECORD(BodyColorAndRims, FIELDS(vehicle_name, texture))
     };
 
     int ID = 0;

@@ -19,6 +19,7 @@ public:
     static const AdRequest& Targeting();
 
     std::string interstitialAndroid = "R-M-VESK-1", rewardedAndroid = "R-M-VESK-2";
+    std::string interstitialIos = "R-M-VESK-3", rewardedIos = "R-M-VESK-4";  ///< kept, never asked for
 
     static Ref<YandexAdsManager> Instance(Game& game);
     const std::string& InterstitialAdUnitId() const { return interstitialAndroid; }
@@ -37,7 +38,7 @@ public:
     /// Whether the interstitial was shown (true) or failed to show (false).
     Signal<bool> OnInterstitialClosed;
 
-    COMPONENT(YandexAdsManager, FIELDS(interstitialAndroid, rewardedAndroid),
+    COMPONENT(YandexAdsManager, FIELDS(interstitialAndroid, rewardedAndroid, interstitialIos, rewardedIos),
               OPERATIONS(LoadInterstitial, LoadRewarded, ShowInterstitial))
 
 private:

@@ -9,12 +9,19 @@ namespace vesk {
 class AdsExampleUI final : public Component {
 public:
     Ref<Button> initBtn;  ///< clears the shown log
+    Ref<Button> loadInterstitialBtn, showInterstitialBtn, loadInterstitialBtnYandex,
+        showInterstitialBtnYandex;
+    Ref<Button> loadInterstitialBtnAdmob, showInterstitialBtnAdmob;
     Ref<Label> debugLogText;
     std::string textLog = "DEBUG LOG: \n";
 
     void HandleDebugLog(std::string msg);
 
-    COMPONENT(AdsExampleUI, FIELDS(initBtn, debugLogText, textLog), OPERATIONS(HandleDebugLog))
+    COMPONENT(AdsExampleUI,
+              FIELDS(initBtn, loadInterstitialBtn, showInterstitialBtn, loadInterstitialBtnYandex,
+                     showInterstitialBtnYandex, loadInterstitialBtnAdmob, showInterstitialBtnAdmob,
+                     debugLogText, textLog),
+              OPERATIONS(HandleDebugLog))
 
 private:
     void onStart() override;

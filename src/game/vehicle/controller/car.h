@@ -64,7 +64,7 @@ public:
     float maxspeed = 220;  ///< km/h; the gears are spread over it
     float minEngineRPM = 1000, maxEngineRPM = 7000;
     float engineInertia = 1;  ///< hundreds of rpm a step
-    bool useRevLimiter = true;
+    bool useRevLimiter = true, useExhaustFlame = true;
     bool engineRunning = false, cutGas = false, isSleeping = false;
     float rawEngineRPM = 0, engineRPM = 0;
     float speed = 0;  ///< km/h
@@ -158,10 +158,10 @@ public:
                      externalController, permanentGas),
               FIELDS(wheelTypeChoise, biasedWheelTorque, applyEngineTorqueToExtraRearWheelColliders,
                      engineTorque, brakeTorque, finalRatio, maxspeed, minEngineRPM, maxEngineRPM,
-                     engineInertia, useRevLimiter, engineRunning, isSleeping, engineRPM, speed,
-                     useFuelConsumption, useEngineHeat, fuelTankCapacity, fuelTank, fuelConsumptionRate,
-                     engineHeat, engineCoolingWaterThreshold, engineHeatRate, engineCoolRate, useNOS,
-                     useTurbo, NoS, NoSConsumption),
+                     engineInertia, useRevLimiter, useExhaustFlame, engineRunning, isSleeping, engineRPM,
+                     speed, useFuelConsumption, useEngineHeat, fuelTankCapacity, fuelTank,
+                     fuelConsumptionRate, engineHeat, engineCoolingWaterThreshold, engineHeatRate,
+                     engineCoolRate, useNOS, useTurbo, NoS, NoSConsumption),
               FIELDS(totalGears, currentGear, direction, gearShiftingDelay, gearShiftingThreshold,
                      clutchInertia, useClutchMarginAtFirstGear, semiAutomaticGear, NGear),
               FIELDS(steerAngle, highspeedsteerAngle, highspeedsteerAngleAtspeed, steeringSensitivity,
