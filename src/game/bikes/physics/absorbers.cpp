@@ -38,7 +38,7 @@ void Spring::SetParent(Ref<Node> upDetailParent, Ref<Node> downParent) {
 
 void Spring::onLateUpdate() {
     if (!downDetailParent) return setEnabled(false);
-    springDownDetail->setPosition(VectorOperator::getWorldPosition(*downDetailParent, localPosition));
+    springDownDetail->setPosition(VectorOperator::getWordPosition(*downDetailParent, localPosition));
     springDownDetail->lookAt(springUpDetail->position());
     springUpDetail->lookAt(springDownDetail->position());
     const float stretch = distance(downPivot->position(), upPivot->position()) / detailsStartDistance;

@@ -1,30 +1,43 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/render/camera.h"
 
 namespace vesk {
+
+enum class MouseState { Down, Stay, Move, Press, PressAndStay, PressAndMove, Up };
 
 /// The pointer as the test scene's camera sees it, one for the whole game: `game().shared<PointerRecord>()`.
 struct PointerRecord {
     bool isMobilePlatform = false;
     Ref<Camera> usedCamera;
-    Vec3 mouseScreenPosition;  ///< pixels from the bottom left
-    Vec3 mouseViewportPoint;   ///< 0 to 1 across the viewport
-    Vec3 mouseScreenSpeed;     ///< pixels a second
+    Vec3 mouseScreenPosition;                     ///< pixels from the bottom left
+    Vec3 mouseScreenSymmetricalPosition;          ///< from the screen's centre
+    Vec3 mouseScreenRelativePosition;             ///< from the viewport's corner
+    Vec3 mouseScreenRelativeSymmetricalPosition;  ///< from the viewport's centre
+    Vec3 mouseViewportPoint;                      ///< 0 to 1 across the viewport
+    Vec3 mouseWordPosition;
+    Vec3 mouseScreenSpeed;  ///< pixels a second
+    Vec3 mouseWordSpeed;    ///< m/s
+    Vec3 view;              ///< the camera's forward axis; zero in the frame of a release
+    ViewRay mouseWordRay;
+    Signal<MouseState> OnMouseState;
 
     bool inUsedCameraScreen() const;
 };
 
-/// Keeps the pointer record up to date each frame.
+/// Keeps the pointer record up to date each frame and tells its listeners what the pointer did.
 class InputOutput final : public Component {
 public:
-    COMPONENT(InputOutput)
+    bool _isMobilePlatform = false;  ///< for the editing tools
+
+    COMPONENT(InputOutput, FIELDS(_isMobilePlatform))
 
 private:
     void onCreate() override;
     void onUpdate() override;
     void take(PointerRecord& record, const Camera& camera, Vec2 pointer) const;
-    void track(PointerRecord& record, const Camera& camera, Vec2 pointer) const;
+    void track(PointerRecord& record, const Camera& camera, Vec2 pointer, bool held) const;
 };
 
 }  // namespace vesk

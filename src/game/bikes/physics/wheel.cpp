@@ -85,7 +85,7 @@ void Wheel::UpdateSteeringParameters() {
 void Wheel::follow() {
     if (!live() || !connectedBody || !wheelPivot) return;
     Node& pivot = *wheelPivot;
-    pivot.setPosition(VectorOperator::getWorldPosition(*absorber, localPosition));
+    pivot.setPosition(VectorOperator::getWordPosition(*absorber, localPosition));
     if (turnBody) aim(pivot);
     const float spin = dot(body->angularVelocity(), pivot.right());
     if (std::abs(spin) > slowestShownSpin)
