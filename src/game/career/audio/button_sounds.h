@@ -43,9 +43,11 @@ class ButtonClickSound : public ControlSound, public PointerHandler {
 public:
     Asset<AudioClip> ClickSound;
 
+    void PlayClickSound() { play(ClickSound); }
     void OnPointerUp();  ///< for bindings; letting go does not call it
 
-    DERIVED_COMPONENT(ButtonClickSound, ControlSound, FIELDS(ClickSound), OPERATIONS(OnPointerUp))
+    DERIVED_COMPONENT(ButtonClickSound, ControlSound, FIELDS(ClickSound),
+                      OPERATIONS(PlayClickSound, OnPointerUp))
 
 private:
     void onPointerDown(const PointerEvent&) override { answer(PressSound); }

@@ -11,11 +11,12 @@ public:
     int selectedIndex = 0;  ///< the car's number less one
 
     void SpawnVehicleSwipe(int index);  ///< the shown car becomes the player's
+    void NextVehicle() { SpawnVehicleSwipe(selectedIndex + 1); }
     void PreviousVehicle() { SpawnVehicleSwipe(selectedIndex - 1); }
     void SelectVehicle();
 
     COMPONENT(KVT_CarSelectionExample, FIELDS(spawnPosition, podium, selectedIndex),
-              OPERATIONS(SpawnVehicleSwipe, PreviousVehicle, SelectVehicle))
+              OPERATIONS(SpawnVehicleSwipe, NextVehicle, PreviousVehicle, SelectVehicle))
 
 private:
     void onEnable() override;

@@ -11,10 +11,11 @@ public:
 
     void SetLevC();        ///< opens the next level, and keeps the stars and the difficulty
     void Hack(int stars);  ///< finishes at once; with all three stars unless `stars` is 0
+    void hack() { Hack(0); }
     void RewardUser();
     void enter(Collider& other);  ///< as when `other` drives through
 
-    COMPONENT(FinishEnter, FIELDS(finished), OPERATIONS(SetLevC, Hack, RewardUser))
+    COMPONENT(FinishEnter, FIELDS(finished), OPERATIONS(SetLevC, Hack, hack, RewardUser))
 
 private:
     void onTriggerEnter(Collider& other) override { enter(other); }

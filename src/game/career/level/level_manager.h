@@ -47,6 +47,7 @@ public:
     void SpawnPcar(std::string number);
     void CheckCheckpoints();  ///< marks the next star
     bool CheckCar(int number) const;
+    void AS() { start(StartSvetofor()); }
     int stars() const { return checkpoint3 ? 3 : checkpoint2 ? 2 : checkpoint1; }
     void awardAllStars() { checkpoint1 = checkpoint2 = checkpoint3 = true; }
 
@@ -58,7 +59,7 @@ public:
                       FIELDS(asfaltGrip, grassGrip, sandGrip, glubinaSand, dampSand, dirtGrip, dirtGripSide,
                              glubinaDirt, dampDirt, hardSandGrip, glubinahardSandGrip, damphardSandGrip,
                              hardSandDarkGrip, damphardSandDarkGrip),
-                      OPERATIONS(SpawnPcar, CheckCheckpoints))
+                      OPERATIONS(SpawnPcar, CheckCheckpoints, AS))
 
 private:
     // level_manager.cpp

@@ -40,6 +40,7 @@ public:
     void StopTimer();
     void ResetTimer();
     void RestartTimer();
+    void AddTime(float value) { gameTime += value; }
     void TheTimeIsOver();
     std::string FormatSeconds(float elapsed) const;
     void UpdateUIText();
@@ -49,7 +50,8 @@ public:
                              waitsForStart, useSystemTime, setZeroTimescale, timerTextDefault, timerFormat,
                              leadingZero, displayOptions, timesUpEvent, destroyOnFinish, loadSceneOn,
                              loadSceneName, timeToLoadScene, isCarChase, finished),
-                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, TheTimeIsOver))
+                      OPERATIONS(StartTimer, StartTTT, StopTimer, ResetTimer, RestartTimer, AddTime,
+                                 TheTimeIsOver))
 
 private:
     void onStart() override;

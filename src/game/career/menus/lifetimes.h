@@ -10,8 +10,9 @@ public:
     int sec = 0;
 
     void Destr(int wholeSeconds) { node().destroyAfter(wholeSeconds); }
+    void DestrNow() { node().destroy(); }
 
-    COMPONENT(DestroySec, FIELDS(sec), OPERATIONS(Destr))
+    COMPONENT(DestroySec, FIELDS(sec), OPERATIONS(Destr, DestrNow))
 
 private:
     void onStart() override { Destr(sec); }

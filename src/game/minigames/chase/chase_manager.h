@@ -69,6 +69,7 @@ public:
     void Restart();
     void MainMenu();
     void RewardUser();
+    void SetScoreMultiplier(float value) { scoreMultiplier = value; }
 
     COMPONENT(RDHGameController,
               FIELDS(spawnPointTemp, spawnPointGame, wpContainers, carTemp, cameraTemp, itemCashes,
@@ -81,7 +82,7 @@ public:
                      mainMenuLevelName, soundGameOver, soundSourceTag, confirmButton, pauseButton, gameArea,
                      wrapAroundGameArea, scoreMultiplier),
               OPERATIONS(StartGame, ChangeScore, ChangeHealth, ScorePerSecond, GameOver, Pause, Unpause,
-                         Restart, MainMenu, RewardUser))
+                         Restart, MainMenu, RewardUser, SetScoreMultiplier))
 
 private:
     void onCreate() override;

@@ -14,12 +14,13 @@ public:
     float x = 0, y = 0;                     ///< yaw and pitch
     bool canOrbit = true, allowTouchOrbit = true;
 
+    void SetValues(float yaw, float pitch) { wanted_ = {yaw, pitch}; }
     void MouseOverRectTransform(bool isOver) { canOrbit = isOver; }
 
     COMPONENT(MenuCamera,
               FIELDS(target, distance, distanceMin, distanceMax, zoomMultiplier, xSpeed, ySpeed, yMinLimit,
                      yMaxLimit, x, y, canOrbit, allowTouchOrbit),
-              OPERATIONS(MouseOverRectTransform))
+              OPERATIONS(SetValues, MouseOverRectTransform))
 
 private:
     void onStart() override { newDistance_ = distance; }

@@ -67,9 +67,11 @@ public:
     Sequence SetToCinematic();
     void ChangeCamera() override;  ///< to the next view on offer
     void ChangeCamera(CameraMode mode) { cameraMode = mode; }
+    void NextCamera() { ChangeCamera(); }
     void AutoFocusVOID();
     void OnDrag(Vec2 pixels);
     void Zoom(float increment);
+    void ToggleCamera(bool on) { isRendering = on; }
 
     COMPONENT(KVT_Camera,
               FIELDS(playerCar, pivot, underwater, isRendering, startingCamera, alwaysCinema, st, und,
@@ -86,7 +88,8 @@ public:
                      orbitYSpeed, orbitSmooth, orbitPassagerSmooth, minOrbitY, maxOrbitY, minOrbitPassagerY,
                      maxOrbitPassagerY, minOrbitPassagerX, maxOrbitPassagerX, minOrbitPassager2X,
                      maxOrbitPassager2X),
-              OPERATIONS(RemoveTarget, SetToTPS, SetToFPS, SetToCinematic, AutoFocusVOID, Zoom))
+              OPERATIONS(RemoveTarget, SetToTPS, SetToFPS, SetToCinematic, NextCamera, AutoFocusVOID, Zoom,
+                         ToggleCamera))
 
 private:
     struct Pose {

@@ -137,6 +137,7 @@ public:
     void KillEngine();
     void KillOrStartEngine() { SetEngine(!engineRunning); }
     void SetEngine(bool on) { on ? StartEngine() : KillEngine(); }
+    void SetCanControl(bool on) { canControl = on; }
     void ChangeGear(int gear);  ///< -1 is reverse; it takes `gearShiftingDelay`
     void GearShiftUp();
     void GearShiftDown();
@@ -173,8 +174,8 @@ public:
                      counterSteeringFactor),
               FIELDS(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsOn, useDamage, isCarChase,
                      minimumCollisionForce, povrezdenie, stamina, damageFilter, resetTime, exploded),
-              OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, ChangeGear, GearShiftUp, GearShiftDown,
-                         DetachTrailer, VZR))
+              OPERATIONS(KillEngine, KillOrStartEngine, SetEngine, SetCanControl, ChangeGear, GearShiftUp,
+                         GearShiftDown, DetachTrailer, VZR))
 
 private:
     // car.cpp

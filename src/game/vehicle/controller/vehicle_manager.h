@@ -43,6 +43,7 @@ public:
 
     void RegisterPlayer(KVT_CarControllerV3& car, std::optional<bool> controllable = {},
                         std::optional<bool> engineOn = {});
+    void DeRegisterPlayer() { activePlayerVehicle = {}; }
 
     // Each does nothing without a camera.
     void SetToTPS();
@@ -51,7 +52,7 @@ public:
 
     COMPONENT(KVT_SceneManager,
               FIELDS(activePlayerVehicle, registerFirstVehicleAsPlayer, disableUIWhenNoPlayerVehicle),
-              OPERATIONS(SetToTPS, SetToFPS, ChangeCamera))
+              OPERATIONS(DeRegisterPlayer, SetToTPS, SetToFPS, ChangeCamera))
 
 private:
     void onCreate() override;

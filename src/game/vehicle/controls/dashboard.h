@@ -43,10 +43,13 @@ public:
     Ref<Graphic> heatIndicator, fuelIndicator, rpmIndicator;
     float unlitAlpha = 0.15f;
 
+    void SetDisplayType(DisplayType type) { displayType = type; }
+
     DERIVED_COMPONENT(KVT_UIDashboardDisplay, CarDashboard,
                       FIELDS(topButtons, controllerButtons, gauges, customizationMenu, RPMLabel, KMHLabel,
                              unitLabel, GearLabel, recordingLabel, ABS, ESP, Park, Headlights, leftIndicator,
-                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha))
+                             rightIndicator, heatIndicator, fuelIndicator, rpmIndicator, unlitAlpha),
+                      OPERATIONS(SetDisplayType))
 
 private:
     void onCreate() override;
