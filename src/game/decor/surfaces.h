@@ -20,7 +20,7 @@ private:
 };
 
 /// Scrolls a texture at an even rate.
-class ScrollUV final : public TextureSlider {
+class ScrollUV : public TextureSlider {
 public:
     Vec2 uvAnimationRate{1, 0};     ///< a second
     Ref<Renderer> _cachedRenderer;  ///< by default its own
@@ -31,6 +31,12 @@ public:
 private:
     void onStart() override;
     void onLateUpdate() override;
+};
+
+/// `ScrollUV` by another name.
+class MaterialScrollTexture final : public ScrollUV {
+public:
+    DERIVED_COMPONENT(MaterialScrollTexture, ScrollUV)
 };
 
 /// Makes a water surface flow, swell and shimmer.

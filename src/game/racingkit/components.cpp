@@ -36,12 +36,12 @@ void registerRacingKit(Game& game) {
     using namespace NOVK;
     Registry& registry = game.registry();
     registry.add<RaceManager, RankManager, DataLoader, SoundManager, ReplayManager, GhostVehicle>();
-    registry.add<WaypointCircuit, Checkpoint, Brakezone>();
+    registry.add<WaypointCircuit, CheckpointContainer, SpawnpointContainer, Checkpoint, Brakezone>();
     registry.add<Statistics, ProgressTracker, OpponentControl, TimeTrialConfig, DriftPointController>();
     registry.add<Car_Controller, Motorbike_Controller, Wheels, SurfaceManager, Skidmark, IKRacer>();
     registry.add<InputManager, PlayerControl, MobileControlManager, UIButton>();
-    registry.add<CameraManager, PlayerCamera, ChildCameraPosition, CinematicCamera, MinimapFollowTarget,
-                 OrbitAroundCamera, Reflection, MenuCamera>();
+    registry.add<CameraManager, CameraSwitcher, PlayerCamera, ChildCameraPosition, CinematicCamera,
+                 MinimapFollowTarget, OrbitAroundCamera, Reflection, MenuCamera>();
     registry.add<RaceUI, RacerInfoUI, RacerName, RacerPointer, CircuitOutline, WaypointArrow, TextAlpha,
                  FramerateCounter, MenuManager>();
     mendBalance(game.prefs, game.log, kitPref::currency);

@@ -17,7 +17,7 @@ void registerLevel(Registry& registry) {
     registry.add<camFly, fly2, PathFollower, end, DeviceHint, LevelGoal>();
     registry.add<Timer, ButtonSettingsCar>();
     registry.add<FinishEnter, FinishEnterCarChase, FinishTyaga, checkCollider, TriggerRoadOff, RestartLev,
-                 ChangeStartFinish>();
+                 ChangeStartFinish, ComPlayer>();
     registry.add<finishMoneyRP, CheckStarCheckpoint, buttonAlfaNext, TextUpdate>();
 }
 

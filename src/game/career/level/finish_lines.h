@@ -94,4 +94,10 @@ private:
     void onTriggerEnter(Collider&) override;
 };
 
+/// Marks a car's centre of mass.
+class ComPlayer final : public Component {
+public:
+    COMPONENT(ComPlayer)
+};
+
 }  // namespace vesk

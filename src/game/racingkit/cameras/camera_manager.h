@@ -25,4 +25,10 @@ private:
     Ref<Node> audioListener_;
 };
 
+/// Marks a node as a switch between cameras.
+class CameraSwitcher final : public Component {
+public:
+    COMPONENT(CameraSwitcher)
+};
+
 }  // namespace vesk::NOVK

@@ -4,6 +4,18 @@
 
 namespace vesk::NOVK {
 
+/// Marks the node that holds a race's checkpoints.
+class CheckpointContainer final : public Component {
+public:
+    COMPONENT(CheckpointContainer)
+};
+
+/// Marks the node whose children are the grid's slots, from the pole back.
+class SpawnpointContainer final : public Component {
+public:
+    COMPONENT(SpawnpointContainer)
+};
+
 /// A trigger that clocks a racer's speed or gives it more time.
 class Checkpoint final : public Component {
 public:
