@@ -19,7 +19,8 @@ void registerServices(Game& game) {
     Registry& registry = game.registry();
     registry.add<YandexAdsManager, GoogleMobileAdsController, AdCard, AdsExampleUI>();
     registry.add<ButtonShowRewardedAds, RewardedAdsButtonMG5>();
-    registry.add<EditorConsentDialogToggleSwitch2, AnalTogle, ConsentFlagSwitch>();
+    registry.add<EditorConsentDialogToggleSwitch2, AnalTogle, ConsentFlagSwitch, ATTManager>();
+    registry.add<AdsPersToggle, Initad, privacyN, removePriv>();
     registry.add<checkup, gostoreupd, Feedback, checkICnew, ICnew>();
     provideOutsideServices(game);
     game.shared<Device>().analyticsEnabled = game.prefs.getInt(AnalTogle::storedKey) == 1;

@@ -76,4 +76,32 @@ private:
     void onStart() override;
 };
 
+/// The start-up step for the tracking-permission request, which a desktop, like Android, does not ask.
+class ATTManager final : public Component {
+public:
+    COMPONENT(ATTManager)
+
+private:
+    void onStart() override { start(request()); }
+    Sequence request() { co_return; }
+};
+
+// Marks on nodes that the consent screens look for; they do nothing themselves.
+class AdsPersToggle final : public Component {
+public:
+    COMPONENT(AdsPersToggle)
+};
+class Initad final : public Component {
+public:
+    COMPONENT(Initad)
+};
+class privacyN final : public Component {
+public:
+    COMPONENT(privacyN)
+};
+class removePriv final : public Component {
+public:
+    COMPONENT(removePriv)
+};
+
 }  // namespace vesk
