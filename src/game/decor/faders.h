@@ -86,8 +86,9 @@ public:
 class anim60 final : public Component {
 public:
     void StartM();
+    void StartAnim() {}
 
-    COMPONENT(anim60, OPERATIONS(StartM))
+    COMPONENT(anim60, OPERATIONS(StartM, StartAnim))
 
 private:
     void onCreate() override;

@@ -113,12 +113,14 @@ private:
     void onUpdate() override;
 };
 
-/// The chase's restart button; the manager pauses.
+/// The chase's restart button. Its play and pause do nothing: the manager pauses.
 class playBtnMG3 final : public Component {
 public:
+    void OnPressPlay() {}
+    void OnPressPause() {}
     void OnPressRestart();
 
-    COMPONENT(playBtnMG3, OPERATIONS(OnPressRestart))
+    COMPONENT(playBtnMG3, OPERATIONS(OnPressPlay, OnPressPause, OnPressRestart))
 };
 
 }  // namespace vesk::Roadhunt

@@ -72,6 +72,7 @@ public:
     void TurnWheel(bool free) override;
     void WinRP();
     void WinCoinWheel();
+    void WinSpinsWheel() {}  ///< the spins panel pays them
     void Fail();
     void addAttempts(int count);  ///< stored at once, so no copy of them is ever written back
 
@@ -81,7 +82,7 @@ public:
                       FIELDS(Circle, SectorLight, popitokText, popitkaAtStart, timerText, Sectors, ArrowAnim,
                              tickSound, entryRadius, selected, isClicked, _finalAngle, _startAngle,
                              _currentLerpRotationTime, _finalSector, _isStarted),
-                      OPERATIONS(WinRP, WinCoinWheel, Fail))
+                      OPERATIONS(WinRP, WinCoinWheel, WinSpinsWheel, Fail))
 
 private:
     void onEnable() override;

@@ -31,10 +31,11 @@ public:
     void ShowExampleCanvas();
     void DebugLog(std::string msg);
     void OpenAdInspector();
+    void InitializeGoogleMobileAds() {}
 
     COMPONENT(GoogleMobileAdsController, FIELDS(delayBetweenAds, show, porText, textPorText, exampleCanvas),
               OPERATIONS(ShowInterstialAds, LoadRewardedAds, GetTextt, GetIntervall, ShowExampleCanvas,
-                         DebugLog, OpenAdInspector))
+                         DebugLog, OpenAdInspector, InitializeGoogleMobileAds))
 
 private:
     void onCreate() override;
