@@ -4,19 +4,12 @@
 #include <chrono>
 
 #include "engine/scene/game.h"
+#include "game/world/util.h"
 
 namespace vesk::Ombra {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// A text for each name; a null one is empty.
-std::vector<std::string> texts(const std::vector<const char*>& names) {
-    std::vector<std::string> out;
-    out.reserve(names.size());
-    for (const char* name : names) out.emplace_back(name ? name : "");
-    return out;
-}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -83,7 +76,7 @@ Collector::Channel Collector::GetChannel(const Native& native, Handle collector,
     std::vector<const char*> names(static_cast<std::size_t>(size));
     Channel channel{{}, std::vector<Handle>(names.size())};
     native.collectorGetChannel(collector, type, names.data(), channel.items.data());
-    channel.names = texts(names);
+    channel.names = Util::ToStringArray(names);
     return channel;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game.h"
 #include "game/world/terrains.h"
+#include "game/world/util.h"
 
 namespace vesk::Ombra {
 namespace {
@@ -101,8 +102,7 @@ void TerrainSystem::Regenerate() {
     if (_world) {
         _world->Dispose();
         _world.reset();
-        if (!_cacheLocation.empty())
-            std::filesystem::remove_all(_cacheLocation);  // links, not what they name
+        if (!_cacheLocation.empty()) Util::DeleteTree(_cacheLocation);
     }
     InitWorld(false);
     if (coords.empty()) coords.push_back({0, 0});
