@@ -54,6 +54,10 @@ Asset<Material> Assets::GetMaterial(const MaterialDescription& description) {
     return material;
 }
 
+std::string Assets::GetMaterialTexture(const Native& native, Handle handle) {
+    return ReadMaterial(native, handle).MapKd;
+}
+
 Asset<Texture> Assets::GetTexture(const Native& native, Handle handle) {
     const std::uint8_t* data = nullptr;
     int width = 0, height = 0, type = 0;

@@ -21,6 +21,7 @@ struct Assets {
     static MaterialDescription ReadMaterial(const Native& native, Handle handle);
     /// Lit, in the diffuse colour; cut out where it is transparent. Its texture is the caller's to set.
     static Asset<Material> GetMaterial(const MaterialDescription& description);
+    static std::string GetMaterialTexture(const Native& native, Handle handle);
     /// Fails on a kind of pixel other than 1, 3 or 4 bytes.
     static Asset<Texture> GetTexture(const Native& native, Handle handle);
 };

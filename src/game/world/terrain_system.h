@@ -63,6 +63,7 @@ public:
               OPERATIONS(SetupDefaultLayers, Regenerate))
 
     bool generating() const { return !_generatingCoords.empty(); }
+    const std::set<GridCoords>& generatingCoords() const { return _generatingCoords; }
     const std::map<GridCoords, Ref<Terrain>>& terrains() const { return _terrains; }
 
     void InitWorld(bool vulkan);

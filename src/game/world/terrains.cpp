@@ -9,6 +9,13 @@ constexpr int largestResolution = 8193;
 
 }  // namespace
 
+Terrains::Grid Terrains::InvertAxis(const Grid& heights) {
+    Grid out(heights.empty() ? 0 : heights.front().size(), std::vector<float>(heights.size()));
+    for (std::size_t j = 0; j < heights.size(); ++j)
+        for (std::size_t i = 0; i < heights[j].size(); ++i) out[i][j] = heights[j][i];
+    return out;
+}
+
 int Terrains::GetResolution(const Native& native, Handle terrain) {
     const int n = native.terrainGetResolution(terrain);
     if (n < 2 || n > largestResolution)

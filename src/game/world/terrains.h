@@ -8,6 +8,10 @@ namespace vesk::Ombra {
 
 /// Turns the generator's terrains into engine terrain data.
 struct Terrains {
+    using Grid = std::vector<std::vector<float>>;
+
+    /// The transposed grid: out[i][j] = in[j][i].
+    static Grid InvertAxis(const Grid& heights);
     /// The heights, in metres above the box's floor, rows along the engine's z.
     static void ReadTerrainData(TerrainData& tData, const Native& native, Handle handle);
     /// A layer for each of the terrain's distributions, with its share of the ground and its texture.

@@ -41,6 +41,7 @@ public:
     void ResetTimer();
     void RestartTimer();
     void AddTime(float value) { gameTime += value; }
+    float GetTimerValue() const { return gameTime; }
     void TheTimeIsOver();
     std::string FormatSeconds(float elapsed) const;
     void UpdateUIText();

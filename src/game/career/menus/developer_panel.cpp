@@ -85,6 +85,11 @@ void canvas_hack::Measure(bool shown) {
         for (const Ref<Distance>& aid : car->getAllInChildren<Distance>()) aid->setEnabled(shown);
 }
 
+std::string canvas_hack::GetAndroidAdvertiserId() {
+    log().info("this device has no advertising identifier");
+    return {};
+}
+
 void PersistentDevPanel::onStart() { keepAsOnlyOne(node().root()); }
 
 void PersistentDevPanel::JumpNext() { jumpToNextScene(game()); }

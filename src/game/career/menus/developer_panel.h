@@ -17,6 +17,8 @@ public:
     void dlete();              ///< forgets every preference, so the next start is a first one
     void ShowH();              ///< the advertising test screen
     void Measure(bool shown);  ///< the measuring aids on the player's car
+    /// The device's advertising identifier. There is none to be had here, so it is always empty.
+    std::string GetAndroidAdvertiserId();
 
     COMPONENT(canvas_hack,
               OPERATIONS(opalllev, opallStars, carson, mr, FinishLevel, JumpLevel, dlete, ShowH, Measure))

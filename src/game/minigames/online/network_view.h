@@ -78,6 +78,7 @@ public:
     ViewSynchronization synchronization = ViewSynchronization::UnreliableOnChange;
 
     bool IsMine() const;
+    bool isSceneView() const { return viewID > 0 && viewID < rooms::viewsPerActor; }
 
     COMPONENT(PhotonView, FIELDS(viewID, synchronization))
 

@@ -38,6 +38,7 @@ public:
     Ref<Label> infoLabel;  ///< the time that is left
     Signal<const TimedReward&> claimed;
 
+    float remaining() const { return remaining_; }
     bool claimable() const { return remaining_ <= 0; }
     void Claim();
 

@@ -179,6 +179,11 @@ void YandexAdsManager::rewardedEnded(bool dismissed, const std::string& message)
     if (missed) missed();
 }
 
+void YandexAdsManager::InitYandexMediation(bool hasUserConsent, bool isAgeRestricted) {
+    YandexPrivacy::SetUserConsent(game(), hasUserConsent);
+    YandexPrivacy::SetAgeRestricted(game(), isAgeRestricted);
+}
+
 bool YandexAdsManager::present(Advertisement& ad) {
     Node& card =
         scene().instantiate(ad.format() == AdFormat::Rewarded ? "AdCardRewarded" : "AdCardInterstitial");

@@ -34,6 +34,7 @@ public:
     void ShowInterstitial();
     /// `onReward` runs at most once, when the reward is granted; `onMissed` when the show ends without one.
     void ShowRewarded(Callback onReward, Callback onMissed);
+    void InitYandexMediation(bool hasUserConsent, bool isAgeRestricted);
 
     /// Whether the interstitial was shown (true) or failed to show (false).
     Signal<bool> OnInterstitialClosed;

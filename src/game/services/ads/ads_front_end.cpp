@@ -105,6 +105,10 @@ void GoogleMobileAdsController::DebugLog(std::string msg) {
     log().info("{}", msg);
 }
 
+void GoogleMobileAdsController::GetPhot(Label& label) const {
+    label.setText(game().shared<Device>().version);
+}
+
 void GoogleMobileAdsController::OpenAdInspector() { log().info("Ad Inspector opened successfully."); }
 
 }  // namespace vesk

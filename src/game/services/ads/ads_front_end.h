@@ -31,6 +31,8 @@ public:
     void ShowExampleCanvas();
     void DebugLog(std::string msg);
     void OpenAdInspector();
+    /// The version that the online race's rooms know this game by.
+    void GetPhot(Label& label) const;
     void InitializeGoogleMobileAds() {}
 
     COMPONENT(GoogleMobileAdsController, FIELDS(delayBetweenAds, show, porText, textPorText, exampleCanvas),

@@ -19,6 +19,7 @@ public:
     Action onValueChanged;                                                       ///< is given the new value
 
     bool isOn() const { return m_IsOn; }
+    void setIsOn(bool value) { Set(value); }
     float AnimationDuration() const { return animationDuration; }
     void setAnimationDuration(float seconds);
 

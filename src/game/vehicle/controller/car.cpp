@@ -35,7 +35,10 @@ void KVT_CarControllerV3::onCreate() {
 void KVT_CarControllerV3::onEnable() {
     start(announce());
     if (const auto look = node().get<CradodyMaterial>()) stamina = look->staminaPower;
+    game().shared<KVT_Settings>().OnBehaviorChanged.connect(*this, [this] { applyBehavior(); });
 }
+
+void KVT_CarControllerV3::onDisable() { game().shared<KVT_Settings>().OnBehaviorChanged.disconnect(*this); }
 
 void KVT_CarControllerV3::onDestroy() { game().shared<CarEvents>().OnKVTPlayerDestroyed(*this); }
 

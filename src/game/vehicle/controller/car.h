@@ -181,6 +181,7 @@ private:
     // car.cpp
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void onUpdate() override;
     void onPhysicsStep() override;

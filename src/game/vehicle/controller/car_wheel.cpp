@@ -51,6 +51,7 @@ void KVT_WheelCollider::onStart() {
     KVT_Settings& settings = game().shared<KVT_Settings>();
     if (settings.useFixedWheelColliders) wheelCollider().mass = carController->rigid->mass / 10;
     applyBehavior();
+    settings.OnBehaviorChanged.connect(*this, [this] { applyBehavior(); });
     after(fittingDelay, [this] { fitTyres(); });
     if (!wheelModel) return;
     Node& pivot = scene().create("Pivot_" + wheelModel->name(), wheelModel->parent());

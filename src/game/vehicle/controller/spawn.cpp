@@ -21,4 +21,18 @@ void SetMobileController(Game& game, KVT_Settings::MobileController type) {
     game.log.info("Mobile Controller has been changed to {}", enumName(type));
 }
 
+void SetController(Game& game, KVT_Settings::ControllerType type) {
+    KVT_Settings& settings = game.shared<KVT_Settings>();
+    settings.controllerType = type;
+    settings.OnMainControllerChanged();
+    game.log.info("Main Controller has been changed to {}", static_cast<int>(type));
+}
+
+void SetBehavior(Game& game, int index) {
+    KVT_Settings& settings = game.shared<KVT_Settings>();
+    settings.overrideBehavior = true;
+    settings.behaviorSelectedIndex = index;
+    settings.OnBehaviorChanged();
+}
+
 }  // namespace vesk::KVT

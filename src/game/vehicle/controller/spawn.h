@@ -17,5 +17,7 @@ KVT_CarControllerV3& SpawnKVT(Game& game, std::string_view vehicle, Vec3 positio
                               Spawning how);
 
 void SetMobileController(Game& game, KVT_Settings::MobileController type);
+void SetController(Game& game, KVT_Settings::ControllerType type);
+void SetBehavior(Game& game, int index);
 
 }  // namespace vesk::KVT

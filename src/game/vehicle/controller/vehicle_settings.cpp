@@ -21,8 +21,9 @@ void KVT_Settings::followDevice(const Input& input) {
     const bool desktop =
         controllerType == ControllerType::Keyboard || controllerType == ControllerType::XBox360One;
     if (!desktop || input.lastSource() == Input::Source::Pointer) return;
-    controllerType =
+    const auto used =
         input.lastSource() == Input::Source::Gamepad ? ControllerType::XBox360One : ControllerType::Keyboard;
+    if (std::exchange(controllerType, used) != used) OnMainControllerChanged();
 }
 
 KVT_Vehicles::KVT_Vehicles(Game& game) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
+#include "engine/core/signal.h"
 #include "engine/input/keys.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/template.h"
@@ -88,6 +89,8 @@ struct KVT_Settings {
     Asset<Template> contactParticles;
     std::vector<Asset<AudioClip>> crashClips;  ///< five grounds, then any number for the rest
     Asset<AudioClip> explosionClip;
+
+    Signal<> OnMainControllerChanged, OnBehaviorChanged;
 
     const BehaviorType* selectedBehavior() const;  ///< none unless `overrideBehavior` is on
     /// On a desktop, goes over to the keyboard or the gamepad, whichever was touched last.
