@@ -5,6 +5,10 @@
 
 namespace vesk {
 
+bool AngularAbsorber::Parameters::operator==(const Parameters& other) const {
+    return torque == other.torque && damper == other.damper && limit == other.limit && mass == other.mass;
+}
+
 void AngularAbsorber::onEnable() {
     root = &vehicleRoot(node());
     springDetail = body ? body->node().get<Spring>() : Ref<Spring>();
@@ -18,7 +22,7 @@ void AngularAbsorber::onEnable() {
 void AngularAbsorber::onLateUpdate() {
     if (!connectedBody) return;
     node().lookAt(node().position() + body->node().forward(), upDirection * root->up());
-    OnPlaced();
+    CallUpdate();
 }
 
 void Spring::onStart() {
@@ -43,6 +47,31 @@ void Spring::onLateUpdate() {
     springUpDetail->lookAt(springDownDetail->position());
     const float stretch = distance(downPivot->position(), upPivot->position()) / detailsStartDistance;
     spring->setLocalScale({springStartScale.x, springStartScale.y, springStartScale.z * stretch});
+}
+
+void Spring::TryToSet(Node& absorber) {
+    absorber.visit([&](Node& each) {
+        const auto has = [&](std::string_view part) { return each.name().find(part) != std::string::npos; };
+        if (has("DownDetail"))
+            springDownDetail = &each;
+        else if (has("UpDetail"))
+            springUpDetail = &each;
+        else if (has("DownPivot"))
+            downPivot = &each;
+        else if (has("UpPivot"))
+            upPivot = &each;
+        else if (has("Spring"))
+            spring = &each;
+    });
+}
+
+void Spring::TryToSetFromEditorWindow(Ref<Node> downDetail, Ref<Node> upDetail, Ref<Node> down, Ref<Node> up,
+                                      Ref<Node> coil) {
+    springDownDetail = downDetail;
+    springUpDetail = upDetail;
+    downPivot = down;
+    upPivot = up;
+    spring = coil;
 }
 
 }  // namespace vesk

@@ -10,9 +10,11 @@ class Spring;
 /// A visible suspension part that lines itself up with its bodies each frame, then tells the wheels.
 class Absorber : public Component {
 public:
-    Signal<> OnPlaced;  ///< after it has lined itself up
+    Signal<> OnUpdade;  ///< after it has lined itself up
     Ref<RigidBody> body;
     Ref<RigidBody> connectedBody;  ///< without one it stays as it is
+
+    void CallUpdate() { OnUpdade(); }
 
     COMPONENT(Absorber, FIELDS(body, connectedBody))
 };
@@ -20,11 +22,20 @@ public:
 /// A swing arm, mounted at its pivot on the frame: it points along its body.
 class AngularAbsorber final : public Absorber {
 public:
+    struct Parameters {
+        std::string name;
+        float torque = 0, damper = 0, limit = 0, mass = 0;
+        bool operator==(const Parameters& other) const;
+        RECORD(Parameters, FIELDS(name, torque, damper, limit, mass))
+    };
+
+    Ref<HingeJoint> joint;
     Ref<Spring> springDetail;  ///< the coil between the frame and the arm
     float upDirection = 1;     ///< -1 for an arm mounted upside down
+    Parameters parameters, oldParameters;
     Ref<Node> root;
 
-    DERIVED_COMPONENT(AngularAbsorber, Absorber, FIELDS(springDetail, upDirection))
+    DERIVED_COMPONENT(AngularAbsorber, Absorber, FIELDS(joint, springDetail, upDirection, parameters))
 
 private:
     void onEnable() override;
@@ -44,6 +55,9 @@ public:
 
     bool complete() const { return springDownDetail && springUpDetail && downPivot && upPivot && spring; }
     void SetParent(Ref<Node> upDetailParent, Ref<Node> downParent);
+    void TryToSet(Node& absorber);
+    void TryToSetFromEditorWindow(Ref<Node> downDetail, Ref<Node> upDetail, Ref<Node> down, Ref<Node> up,
+                                  Ref<Node> coil);
 
     COMPONENT(Spring, FIELDS(springDownDetail, springUpDetail, downPivot, upPivot, spring))
 

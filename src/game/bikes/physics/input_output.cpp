@@ -11,6 +11,12 @@ bool PointerRecord::inUsedCameraScreen() const {
     return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
 
+float InputOutput::WorldToScreenRadius(const Camera& camera, float radius, const Node& sphere) {
+    const Vec3 centre = camera.worldToScreen(sphere.position());
+    const Vec3 rim = camera.worldToScreen(sphere.position() + camera.node().right() * radius);
+    return distance(Vec2(centre), Vec2(rim));
+}
+
 void InputOutput::onCreate() { game().shared<PointerRecord>().isMobilePlatform = game().options.touch; }
 
 void InputOutput::take(PointerRecord& record, const Camera& camera, Vec2 pointer) const {

@@ -23,6 +23,9 @@ struct PointerRecord {
     ViewRay mouseWordRay;
     Signal<MouseState> OnMouseState;
 
+    Vec3 mouseViewportSymmetricalPoint() const {
+        return {mouseViewportPoint.x - 0.5f, mouseViewportPoint.y - 0.5f, 0};
+    }
     bool inUsedCameraScreen() const;
 };
 
@@ -30,6 +33,11 @@ struct PointerRecord {
 class InputOutput final : public Component {
 public:
     bool _isMobilePlatform = false;  ///< for the editing tools
+
+    static Vec3 WorldToScreenPoint(const Camera& camera, Vec3 position) {
+        return camera.worldToScreen(position);
+    }
+    static float WorldToScreenRadius(const Camera& camera, float radius, const Node& sphere);
 
     COMPONENT(InputOutput, FIELDS(_isMobilePlatform))
 

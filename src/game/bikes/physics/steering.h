@@ -23,6 +23,7 @@ public:
     float rotation = 0;     ///< degrees, within the limit; below 0 the rider steers right
     float driftFactor = 1;  ///< scales the steering speed
 
+    float rotationUnit() const { return rotation / parameters.limit; }
     void Rotate(float unitSpeed);
     void Normalize();
 

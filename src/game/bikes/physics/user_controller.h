@@ -20,6 +20,7 @@ public:
     float frontBrake = 0, backBrake = 0, forceAccelerate = 0;
 
     void StopControl();
+    void SetVehicle(Ref<Vehicle> controlled) { vehicle = controlled; }
 
     COMPONENT(VehicleUserController,
               FIELDS(vehicle, isMain, turnK, horizontal, vertical, turn, speed, frontBrake, backBrake,

@@ -163,6 +163,28 @@ void Vehicle::SetWheels() {
     }
 }
 
+void QuadBike::SetAngularAbsorbers() {
+    angularAbsorbers.clear();
+    angularAbsorbersParameters.clear();
+    node().visit([&](Node& each) {
+        if (each.name().find("AngularAbsorber") == std::string::npos ||
+            each.name().find("Joint") != std::string::npos)
+            return;
+        AngularAbsorber& part = each.getOrAdd<AngularAbsorber>();
+        angularAbsorbers.emplace_back(&part);
+        angularAbsorbersParameters.push_back(part.parameters);
+    });
+}
+
+void QuadBike::UpdateAngularAbsorbers() {
+    for (std::size_t i = 0; i < angularAbsorbers.size() && i < angularAbsorbersParameters.size(); ++i) {
+        AngularAbsorber& part = *angularAbsorbers[i];
+        part.parameters = angularAbsorbersParameters[i];
+        if (part.node().name() != angularAbsorbersParameters[i].name)
+            angularAbsorbersParameters[i].name = part.node().name();
+    }
+}
+
 Node& vehicleRoot(Node& node) {
     const Ref<Vehicle> vehicle = node.getInParents<Vehicle>();
     return vehicle ? vehicle->node() : node.root();

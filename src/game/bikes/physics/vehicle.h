@@ -26,7 +26,7 @@ public:
     Ref<Collider> bodyCollider;
     Ref<Node> centerOfMass;  ///< its local position is the chassis's centre of mass
     Parameters parameters, oldParameters;
-    Signal<> OnPlaced;  ///< each frame, after its updates
+    Signal<> OnUpdade;  ///< each frame, after its updates
     Ref<VehicleUserController> vehicleController;
     Steering::Parameters steeringParameter;
     std::vector<Wheel::Parameters> wheelsParameters;  ///< in the order of `wheels`
@@ -48,9 +48,11 @@ public:
     void StopControl();
     void ForceStopControl();
 
-    // Setting up: hands the records above to the handlebar and the wheels.
+    // Setting up: hands the records above to the handlebar, the wheels and the suspension.
     void SetSteering();
     void SetWheels();
+    virtual void SetAbsorbers() = 0;
+    virtual void UpdateAbsorbers() = 0;
 
     COMPONENT(Vehicle,
               FIELDS(initialized, body, bodyCollider, centerOfMass, parameters, vehicleController,
@@ -62,7 +64,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onPhysicsStep() override;
-    void onLateUpdate() override { OnPlaced(); }
+    void onLateUpdate() override { OnUpdade(); }
 
 private:
     void clampVelocity();
@@ -76,7 +78,15 @@ private:
 /// The one kind of jointed vehicle, for bikes and quads alike: its suspension is of swing arms.
 class QuadBike final : public Vehicle {
 public:
-    DERIVED_COMPONENT(QuadBike, Vehicle)
+    std::vector<AngularAbsorber::Parameters> angularAbsorbersParameters;
+    std::vector<Ref<AngularAbsorber>> angularAbsorbers;
+
+    void SetAbsorbers() override { SetAngularAbsorbers(); }
+    void UpdateAbsorbers() override { UpdateAngularAbsorbers(); }
+    void SetAngularAbsorbers();
+    void UpdateAngularAbsorbers();
+
+    DERIVED_COMPONENT(QuadBike, Vehicle, FIELDS(angularAbsorbersParameters, angularAbsorbers))
 };
 
 /// The node of the vehicle that `node` belongs to, or the top of its tree when it is on none. A vehicle need

@@ -33,7 +33,7 @@ void Wheel::onEnable() {
     if (!subscribed_) {
         // Once: the pivot leaves its suspension part below.
         const Ref<Absorber> part = wheelPivot ? wheelPivot->getInParents<Absorber>() : Ref<Absorber>();
-        (part ? part->OnPlaced : vehicle->OnPlaced).connect(*this, [this] { follow(); });
+        (part ? part->OnUpdade : vehicle->OnUpdade).connect(*this, [this] { follow(); });
         subscribed_ = true;
     }
     if (connectedBody && wheelPivot) {
@@ -69,6 +69,10 @@ void Wheel::EndBrake() {
 
 void Wheel::Brake(float velocity) {
     if (parameters.useBrake) velocityMPS = velocity;
+}
+
+void Wheel::SetVelocityInMPS(float velocity) {
+    if (parameters.useMotor) velocityMPS = velocity;
 }
 
 void Wheel::StopControl() { joint->motor = {0, tractionForce * radius}; }

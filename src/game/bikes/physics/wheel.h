@@ -51,6 +51,7 @@ public:
     void StartBrake();
     void EndBrake();
     void Brake(float velocity);
+    void SetVelocityInMPS(float velocity);
     void StopControl();
     void UpdateSteeringParameters();
 
