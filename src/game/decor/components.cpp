@@ -25,7 +25,7 @@ void registerDecor(Game& game) {
     registry.add<RotateAround, RotateAroundMenu, RotateAroundStart_Finish, pingpongRotate, ScaleAnim,
                  RandomRotate, Sm60, SmoothFollowCamera>();
     registry.add<LerpColor, LerpColorObject, LerpColorSpriteRend, doBlendCol, doBlendColShop>();
-    registry.add<ScrollUV, MaterialScrollTexture, ScrollingUVs, ExposureSkybox>();
+    registry.add<ScrollUV, MaterialScrollTexture, ScrollingUVs, ExposureSkybox, MeshRendererScale>();
     registry.add<Lightmaps, BakedLight, LightmapBase, LightmapTemplate>();
     registry.add<DiscoBall, DiscoBalls, ProjectorSimpleRotation>();
 }

@@ -1,6 +1,8 @@
 #include "game/decor/surfaces.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/screen.h"
 
 namespace vesk {
 
@@ -47,6 +49,15 @@ void ExposureSkybox::onCreate() {
     sky.tint = colo;
     if (fixedSkyboxRotation) sky.rotation = skyBoxRotation;
     if (randomSkyboxRotation) sky.rotation = static_cast<float>(random().range(0, 360));
+}
+
+void MeshRendererScale::onStart() {
+    const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
+    if (!renderer) return;
+    node().setLocalScale(Vec3(1));
+    const Vec3 size = renderer->bounds().size();
+    const float half = Camera::main(game())->orthographicSize;
+    node().setLocalScale({half * game().shared<Screen>().aspect() / size.x, 1, half / size.y});
 }
 
 }  // namespace vesk

@@ -75,4 +75,13 @@ private:
     void onCreate() override;
 };
 
+/// Sizes a flat mesh, stood up to face an orthographic main camera, to half of its view.
+class MeshRendererScale final : public Component {
+public:
+    COMPONENT(MeshRendererScale)
+
+private:
+    void onStart() override;
+};
+
 }  // namespace vesk

@@ -31,8 +31,8 @@
 namespace vesk {
 
 void registerVehicle(Game& game) {
-    game.registry().add<KVT_AICarController, KVT_AIWaypointsContainer>();
-    game.registry().add<RopeScript, RopeScriptPricep, KVT_TruckTrailer>();
+    game.registry().add<KVT_AICarController, KVT_AIWaypointsContainer, KVT_AIBrakeZone>();
+    game.registry().add<RopeScript, RopeScriptPricep, KVT_TruckTrailer, KVT_TrailerAttachPoint>();
     game.registry()
         .add<waterEnter, waterEnterLev31, waterEnterTerrain, Toplenie, WaterVolni, WaterShadowAnim>();
     game.registry().add<Dents, damage, Thrown, KVT_CameraWaterEnter>();

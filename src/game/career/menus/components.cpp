@@ -14,7 +14,7 @@ namespace vesk {
 
 void registerMenus(Registry& registry) {
     registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();
-    registry.add<CanvasHelper, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
+    registry.add<CanvasHelper, fonScale, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
     registry.add<ScreenSwipe, LevelEnter, ToggleLevStar, LevHard, levelPlay, LevelName, RatePrompt>();
     registry.add<ToggleDiff, ToggleGAS, ToggleGearBox, ToggleSteer, ToggleTab>();
     registry.add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleDriver, ToggleFPS>();

@@ -1,6 +1,8 @@
 #include "game/career/menus/screen_helpers.h"
 
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat_renderers.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game.h"
 #include "game/common/animation_settings.h"
@@ -17,6 +19,14 @@ void CanvasHelper::ApplySafeArea() {
     const Vec2 screen = glm::max(Vec2(game().shared<Screen>().size), 1.f);
     const Box2 safe = game().shared<Device>().safeArea(screen);
     safeAreaTransform->anchor = {safe.min / screen, safe.max / screen};
+}
+
+void fonScale::onCreate() {
+    const Ref<SpriteRenderer> picture = node().get<SpriteRenderer>();
+    if (!picture) return;
+    const float height = 4 * Camera::main(game())->orthographicSize;
+    const Vec2 span(height * game().shared<Screen>().aspect(), height);
+    node().setLocalScale({span / picture->size, 1});
 }
 
 void ExpandAnim::StartOpen() {

@@ -21,6 +21,15 @@ private:
     void onUpdate() override { ApplySafeArea(); }
 };
 
+/// Stretches its sprite over twice the view of an orthographic camera.
+class fonScale final : public Component {
+public:
+    COMPONENT(fonScale)
+
+private:
+    void onCreate() override;
+};
+
 /// Unfolds a card's description, and folds it away again.
 class ExpandAnim final : public Component {
 public:

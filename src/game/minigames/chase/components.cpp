@@ -15,8 +15,8 @@ void registerChase(Game& game) {
     Registry& registry = game.registry();
     registry.add<RDHGameController, RDHCar, RDHSpawnAroundObject, RDHItem, RDHObstacle, RDHItemTemp,
                  TapToPlayG3, playBtnMG3, ChaseStreets>();
-    registry.add<RDHShop, RDHAudioControl, RDHLoadLevel, RDHGlobalMusic, RDHRemoveAfterTime, RDHSelectButton,
-                 RDHAnimateUI, RDHAnimateColors>();
+    registry.add<RDHShop, RDHAudioControl, RDHLoadLevel, RDHPlaySound, RDHGlobalMusic, RDHRemoveAfterTime,
+                 RDHSelectButton, RDHAnimateUI, RDHAnimateColors>();
 }
 
 }  // namespace vesk

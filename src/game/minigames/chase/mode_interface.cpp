@@ -106,6 +106,21 @@ void RDHLoadLevel::LoadURL() {
     after(loadDelay, [this] { game().shared<Device>().openAddress(urlName); });
 }
 
+void RDHPlaySound::onStart() {
+    if (playOnStart) PlaySound(sound);
+    if (const Ref<Button> button = node().get<Button>(); button && playOnClick)
+        button->clicked.connect(*this, [this] { PlaySound(sound); });
+}
+
+void RDHPlaySound::PlaySound(Asset<AudioClip> clip) {
+    if (!clip) return;
+    const Ref<Node> tagged = scene().findTagged(soundSourceTag);
+    const Ref<AudioSource> source = tagged ? tagged->get<AudioSource>() : node().get<AudioSource>();
+    if (!source) return;
+    source->pitch = random().range(pitchRange.x, pitchRange.y) * clock().timeScale;
+    source->playOneShot(clip);
+}
+
 void RDHGlobalMusic::onCreate() { keepAsOnlyOne(node(), musicTag); }
 
 void RDHSelectButton::onEnable() {

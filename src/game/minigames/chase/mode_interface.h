@@ -55,6 +55,24 @@ private:
     void showTransition(float delay);
 };
 
+/// Plays a sound at a slightly different pitch each time, at its start and at a click.
+class RDHPlaySound final : public Component {
+public:
+    Asset<AudioClip> sound;
+    std::string soundSourceTag = "Sound";
+    bool playOnStart = true, playOnClick = false;
+    Vec2 pitchRange{0.9f, 1.1f};
+
+    void PlaySound(Asset<AudioClip> clip);
+    void PlayOwnSound() { PlaySound(sound); }
+
+    COMPONENT(RDHPlaySound, FIELDS(sound, soundSourceTag, playOnStart, playOnClick, pitchRange),
+              OPERATIONS(PlaySound, PlayOwnSound))
+
+private:
+    void onStart() override;
+};
+
 /// Keeps one music object through every scene; a later copy goes.
 class RDHGlobalMusic final : public Component {
 public:

@@ -101,9 +101,15 @@ void KVT_AICarController::chooseInputs() {
     const float navInput = way.z < 0 ? sign(way.x) : std::clamp(way.x * 1.5f, -1.f, 1.f);
     const bool ignoreWaypointNow = std::abs(rayInput) > 0.5f;
     steerInput = std::clamp((ignoreWaypointNow ? 0 : navInput) + rayInput, -1.f, 1.f) * car.direction;
-    const float easing = (std::abs(navInput) - std::abs(rayInput)) / 10 + angle_ / 200;
-    gasInput = car.speed < 10 ? 1 : std::clamp(1 - easing, 0.75f, 1.f);
-    brakeInput = car.speed >= 25 ? 0.25f * std::abs(steerInput) : 0;
+    if (inBrakeZone) {
+        const float share = car.speed / std::max(maximumSpeedInBrakeZone, 0.01f);
+        gasInput = 1 - clamp01(share);
+        brakeInput = clamp01(share - 1);
+    } else {
+        const float easing = (std::abs(navInput) - std::abs(rayInput)) / 10 + angle_ / 200;
+        gasInput = car.speed < 10 ? 1 : std::clamp(1 - easing, 0.75f, 1.f);
+        brakeInput = car.speed >= 25 ? 0.25f * std::abs(steerInput) : 0;
+    }
     if (car.changingGear) gasInput = 0;
 }
 
@@ -140,6 +146,19 @@ void KVT_AICarController::backOutWhenStuck() {
     if (resetTime_ < stuckSeconds + backingSeconds && car.speed < 25) return;
     resetTime_ = 0;
     car.direction = 1;
+}
+
+void KVT_AICarController::onTriggerEnter(Collider& other) {
+    const auto zone = other.node().get<KVT_AIBrakeZone>();
+    if (!zone) return;
+    inBrakeZone = true;
+    maximumSpeedInBrakeZone = zone->targetSpeed;
+}
+
+void KVT_AICarController::onTriggerExit(Collider& other) {
+    if (!other.node().get<KVT_AIBrakeZone>()) return;
+    inBrakeZone = false;
+    maximumSpeedInBrakeZone = 0;
 }
 
 }  // namespace vesk

@@ -13,6 +13,14 @@ public:
     COMPONENT(KVT_AIWaypointsContainer, FIELDS(waypoints))
 };
 
+/// A trigger in which the computer slows down.
+class KVT_AIBrakeZone final : public Component {
+public:
+    float targetSpeed = 50;  ///< km/h
+
+    COMPONENT(KVT_AIBrakeZone, FIELDS(targetSpeed))
+};
+
 /// Drives the car on its node round the waypoints, or after another car. It finds its way on the navigation
 /// mesh, feels for obstacles with six rays, and backs out when it is stuck.
 class KVT_AICarController final : public Component {
@@ -37,14 +45,19 @@ public:
     float steerInput = 0, gasInput = 0, brakeInput = 0;
     bool limitSpeed = false, smoothedSteer = true;
     float maximumSpeed = 100;  ///< km/h
+    bool inBrakeZone = false;
+    float maximumSpeedInBrakeZone = 0;
 
     void Stop();
+
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
     COMPONENT(KVT_AICarController,
               FIELDS(_AIType, waypointsContainer, currentWaypoint, lap, totalWaypointPassed,
                      nextWaypointPassRadius, targetChase, targetTag, detectorRadius, wideRayLength,
                      tightRayLength, sideRayLength, obstacleLayers, rayInput, limitSpeed, smoothedSteer,
-                     maximumSpeed),
+                     maximumSpeed, inBrakeZone),
               OPERATIONS(Stop))
 
 private:

@@ -55,4 +55,10 @@ void KVT_TruckTrailer::DetachTrailer() {
     if (const auto camera = scene().find<KVT_Camera>()) camera->AutoFocusVOID();
 }
 
+void KVT_TrailerAttachPoint::onTriggerEnter(Collider& other) {
+    const auto car = other.node().getInParents<KVT_CarControllerV3>();
+    const auto trailer = node().getInParents<KVT_TruckTrailer>();
+    if (car && trailer && other.node().get<KVT_TrailerAttachPoint>()) trailer->AttachTrailer(car);
+}
+
 }  // namespace vesk

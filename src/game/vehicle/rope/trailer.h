@@ -43,4 +43,12 @@ private:
     std::vector<Ref<WheelCollider>> leftWheels_, rightWheels_;
 };
 
+/// A trigger on a hitch. When a car's meets a trailer's, the two are coupled.
+class KVT_TrailerAttachPoint final : public Component {
+public:
+    void onTriggerEnter(Collider& other) override;
+
+    COMPONENT(KVT_TrailerAttachPoint)
+};
+
 }  // namespace vesk
