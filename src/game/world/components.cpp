@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "game/world/real_time_world.h"
 #include "game/world/terrain_system.h"
+#include "game/world/terrain_tools.h"
 #include "game/world/world_flight.h"
 
 namespace vesk {

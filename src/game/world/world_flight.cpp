@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/game.h"
-#include "game/world/terrain_system.h"
 
 namespace vesk::Ombra {
 
@@ -16,20 +15,6 @@ void WorldFlight::onUpdate() {
     position.y = std::max(lowest, position.y + input.axis("Vertical") * climbRate * dt);
     node().setPosition(position);
     node().setEulerAngles({glm::degrees(std::atan2(position.y, lookAhead)), yaw, 0});
-}
-
-void TerrainTools::onStart() {
-    if (!system || !system->IsEmpty()) return;
-    if (system->layers.empty()) system->SetupDefaultLayers();
-    system->Regenerate();
-}
-
-void TerrainTools::Regenerate() { system->Regenerate(); }
-
-void TerrainTools::AddNeighbour() {
-    if (system->generating()) return;
-    const std::vector<GridCoords> free = system->GetExtensionPossibility();
-    if (!free.empty()) system->GenerateTile(free.front());
 }
 
 }  // namespace vesk::Ombra

@@ -87,7 +87,7 @@ private:
     Sequence request() { co_return; }
 };
 
-// Marks on nodes that the consent screens look for; they do nothing themselves.
+// Marks on the privacy page's switches and the ads' node. They do nothing, and no code looks for them.
 class AdsPersToggle final : public Component {
 public:
     COMPONENT(AdsPersToggle)
