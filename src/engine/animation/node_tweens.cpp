@@ -62,6 +62,13 @@ Ref<Tween> rotateTo(Component& owner, Node& node, Quat rotation, Timing timing) 
     });
 }
 
+Ref<Tween> rotateBy(Component& owner, Node& node, Vec3 localAngles, Timing timing) {
+    return tweenNode(owner, node, std::move(timing),
+                     [=, from = node.localRotation()](Node& moved, float share) {
+                         moved.setLocalRotation(from * fromEuler(localAngles * share));
+                     });
+}
+
 Ref<Tween> scaleTo(Component& owner, Node& node, Vec3 scale, Timing timing) {
     return tweenNode(owner, node, std::move(timing), [=, from = node.localScale()](Node& moved, float share) {
         moved.setLocalScale(mix(from, scale, share));
@@ -73,6 +80,15 @@ Ref<Tween> jumpTo(Component& owner, Node& node, Vec3 position, float height, int
         const float hop = repeat(share * static_cast<float>(jumps), 1);
         moved.setPosition(mix(from, position, share) + axis::up * (4 * height * hop * (1 - hop)));
     });
+}
+
+Ref<Tween> spiral(Component& owner, Node& node, Spiral shape, Timing timing) {
+    return tweenNode(
+        owner, node, std::move(timing), [=, from = node.localPosition()](Node& moved, float share) {
+            const float angle = 2 * pi * shape.turns * share;
+            const Vec3 offset{shape.radius * std::cos(angle), shape.radius * std::sin(angle), shape.depth};
+            moved.setLocalPosition(from + lookRotation(shape.around) * offset * share);
+        });
 }
 
 Ref<Tween> shakePosition(Component& owner, Node& node, Shake shake, Timing timing) {

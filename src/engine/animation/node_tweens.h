@@ -8,8 +8,16 @@ namespace vesk {
 Ref<Tween> moveTo(Component& owner, Node& node, Vec3 position, Timing timing);
 Ref<Tween> moveLocalTo(Component& owner, Node& node, Vec3 position, Timing timing);
 Ref<Tween> rotateTo(Component& owner, Node& node, Quat rotation, Timing timing);
+Ref<Tween> rotateBy(Component& owner, Node& node, Vec3 localAngles,
+                    Timing timing);  ///< also beyond a full turn
 Ref<Tween> scaleTo(Component& owner, Node& node, Vec3 scale, Timing timing);
 Ref<Tween> jumpTo(Component& owner, Node& node, Vec3 position, float height, int jumps, Timing timing);
+
+struct Spiral {
+    Vec3 around = axis::forward;
+    float radius = 1, turns = 5, depth = 0;  ///< each reached at the end
+};
+Ref<Tween> spiral(Component& owner, Node& node, Spiral shape, Timing timing);
 
 struct Shake {
     Vec3 strength{1};

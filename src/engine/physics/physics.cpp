@@ -15,6 +15,10 @@ void Physics::ignoreCollision(const Collider& one, const Collider& other, bool i
     world_->rules.ignorePair(one, other, ignore);
 }
 
+void Physics::ignoreLayerCollision(int layer, int other, bool ignore) {
+    world_->rules.ignoreLayers(layer, other, ignore);
+}
+
 void Physics::beforePhysicsStep() { world_->show(1); }
 void Physics::simulate() { world_->step(); }
 void Physics::afterPhysics() { world_->show(clock_.stepShare); }

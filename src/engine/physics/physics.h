@@ -46,6 +46,7 @@ public:
     std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, const CastFilter& filter = {});
 
     void ignoreCollision(const Collider& one, const Collider& other, bool ignore = true);
+    void ignoreLayerCollision(int layer, int other, bool ignore = true);
 
     physics::World& world() { return *world_; }  ///< for this folder
 

@@ -103,6 +103,12 @@ void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
     addForce(push, plain);
 }
 
+void RigidBody::addExplosionForce(float force, Vec3 origin, float radius, float lift, ForceMode mode) {
+    const Vec3 away = worldCenterOfMass() - origin;
+    const float strength = radius > 0 ? clamp01(1 - length(away) / radius) : 1;
+    addForce(normalized(away + axis::up * lift) * force * strength, mode);
+}
+
 bool RigidBody::isSleeping() const { return !body().rigid.isActive(); }
 void RigidBody::wakeUp() { body().rigid.activate(); }
 

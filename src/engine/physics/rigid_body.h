@@ -59,6 +59,9 @@ public:
     void addRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force) {
         addTorque(rotation() * torque, mode);
     }
+    /// Fades to nothing at `radius` (0: never). `lift` lowers the blast by that many metres, to throw upward.
+    void addExplosionForce(float force, Vec3 origin, float radius, float lift = 0,
+                           ForceMode mode = ForceMode::Force);
 
     bool isSleeping() const;
     void wakeUp();
