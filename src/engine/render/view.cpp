@@ -13,7 +13,7 @@ namespace {
 constexpr float shadowDepth = 90;     // metres towards the sun and away from it
 constexpr float shadowLead = 0.65f;   // how far ahead of the camera the shadows' middle is, in radii
 constexpr double longestTime = 3600;  // seconds after which the shaders' clock starts again, to stay exact
-constexpr float wideLens = 30;  // degrees from top to bottom, down to which `shadowRadius` serves as it is
+constexpr float wideLens = 30;        // degrees from top to bottom; a narrower lens casts its shadows further
 
 /// Light adds up in the square of what is shown, which is near enough to sRGB and cheap to undo.
 Vec3 linear(Color color) { return color.rgb() * color.rgb(); }
