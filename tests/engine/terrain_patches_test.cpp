@@ -119,5 +119,42 @@ TEST(TerrainPatches, DetailChangesWithoutAJump) {
     EXPECT_LT(biggestJump(1), unmorphed / 5);
 }
 
+/// A patch is drawn in pieces that each hold their triangles in both of its shapes, so that a lamp lights the
+/// pieces it reaches and leaves the others as they would be. A wreck's fire on a large far patch reaches few.
+TEST(TerrainPatches, ALampReachesOnlyThePiecesAroundIt) {
+    const Asset<TerrainData> data = hills();
+    TerrainPatches patches(data);
+    const Vec3 eye(128, 40, -20);
+    const Mat4 camera = glm::perspective(glm::radians(60.f), 16 / 9.f, 0.3f, 2000.f) *
+                        glm::lookAt(eye, Vec3(128, 0, 128), axis::up);
+    const auto chosen = patches.choose(DrawList(Viewer{.worldToClip = camera, .position = eye}), Vec3(0));
+    const TerrainPatches::Patch* largest = nullptr;
+    for (const auto [patch, morph] : chosen) {
+        const auto& indices = patch->mesh->parts.front();
+        std::size_t next = 0;
+        for (const MeshPiece& piece : patch->pieces) {
+            EXPECT_EQ(piece.first, next) << "the pieces follow each other";
+            next = piece.first + piece.count;
+            for (std::size_t i = piece.first; i < next; ++i) {
+                const Vertex& corner = patch->mesh->vertices[indices[i]];
+                for (const float morph : {0.f, 1.f})
+                    EXPECT_LT(piece.bounds.distanceTo(corner.position + axis::up * corner.color.r * morph),
+                              1e-4f);
+            }
+        }
+        EXPECT_EQ(next, indices.size()) << "the pieces hold the whole patch";
+        if (!largest || patch->stride > largest->stride) largest = patch;
+    }
+    ASSERT_TRUE(largest && largest->bounds.size().x > 60);
+
+    const float range = 7;
+    const Vec3 middle = largest->bounds.center();
+    const Vec3 fire(middle.x, data->heightAt({middle.x, middle.z}) + 1.3f, middle.z);
+    std::size_t lit = 0;
+    for (const MeshPiece& piece : largest->pieces)
+        if (piece.bounds.distanceTo(fire) < range) lit += piece.count;
+    EXPECT_LT(lit, largest->mesh->parts.front().size() / 8);
+}
+
 }  // namespace
 }  // namespace vesk

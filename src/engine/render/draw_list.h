@@ -22,6 +22,12 @@ struct PlacedCopy {
     Pixel tint;
 };
 
+/// A stretch of a mesh part's indices, and the box in the mesh around the triangles that they draw.
+struct MeshPiece {
+    std::size_t first = 0, count = 0;
+    Bounds bounds;
+};
+
 /// One draw call. What it points to lasts until the list has been drawn.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -34,6 +40,9 @@ struct DrawItem {
     bool isTerrain = false;
     float morph = 0;  ///< how far a terrain's patch has turned into its coarser parent's shape
     std::size_t part = 0;
+    /// When given, the part is drawn as these, which follow each other, so that each is lit by the lamps that
+    /// reach it alone.
+    std::span<const MeshPiece> pieces;
     const Material* material = nullptr;
 };
 

@@ -47,6 +47,7 @@ void Terrain::submit(DrawList& list) {
                       .groundMap = groundMap_.get(),
                       .isTerrain = true,
                       .morph = morph,
+                      .pieces = patch->pieces,
                       .material = &look_};
         if (patch->tracked)
             item.detailMaps = {&data->tracks, 1};

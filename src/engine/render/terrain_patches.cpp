@@ -3,9 +3,10 @@
 namespace vesk {
 namespace {
 
-constexpr int cells = 16;               // along a patch's side
+constexpr int cells = 16;              // along a patch's side
+constexpr int blockCells = 2;          // along the side of a block, which a lamp lights apart
 constexpr float errorPerMetre = 0.1f;  // of distance. Light comes from a map, so only outlines suffer
-constexpr float exactWithin = 12;       // metres, where wheels and their tracks must lie true
+constexpr float exactWithin = 12;      // metres, where wheels and their tracks must lie true
 constexpr std::size_t mostMeshes = 320;
 constexpr int trackEdge = 200;  // in the alpha of the tracks
 
@@ -126,7 +127,24 @@ float TerrainPatches::coarseHeight(glm::ivec2 vertex, glm::ivec2 point, int stri
     return (at(point + step) + at(point - step)) / 2;
 }
 
-Mesh TerrainPatches::meshOf(const Patch& patch) const {
+namespace {
+
+/// The blocks of a patch's cells in the order of a Z, so that those near each other mostly follow each other.
+std::vector<glm::ivec2> blocksInZ(glm::ivec2 count) {
+    const int side = cells / blockCells;
+    std::vector<glm::ivec2> blocks;
+    for (int i = 0; i < side * side; ++i) {
+        glm::ivec2 block(0);
+        for (int bit = 0; (1 << bit) < side; ++bit)
+            block += glm::ivec2((i >> (2 * bit)) & 1, (i >> (2 * bit + 1)) & 1) << bit;
+        if (all(lessThan(block * blockCells, count))) blocks.push_back(block);
+    }
+    return blocks;
+}
+
+}  // namespace
+
+Mesh TerrainPatches::meshOf(const Patch& patch, std::vector<MeshPiece>& pieces) const {
     const glm::ivec2 reach = pointOf(patch, glm::ivec2(cells)) - patch.first;
     const glm::ivec2 count = (reach + patch.stride - 1) / patch.stride;
     const auto index = [&](int x, int z) { return static_cast<std::uint32_t>(z * (count.x + 1) + x); };
@@ -141,17 +159,39 @@ Mesh TerrainPatches::meshOf(const Patch& patch) const {
             const Color toParent{coarseHeight({x, z}, point, patch.stride) - height, 0, 0, 1};
             mesh.vertices.push_back(
                 {{place.x, height, place.y}, data->normal(point.x, point.y), share, toParent});
-            if (x < count.x && z < count.y)
+        }
+    }
+    // Where the patch has turned into its parent's shape, too.
+    const auto holdCorner = [&](MeshPiece& piece, std::size_t corner) {
+        const Vertex& vertex = mesh.vertices[corner];
+        piece.bounds.include(vertex.position);
+        piece.bounds.include(vertex.position + axis::up * vertex.color.r);
+    };
+    pieces.clear();
+    for (const glm::ivec2& block : blocksInZ(count)) {
+        MeshPiece& piece = pieces.emplace_back(MeshPiece{.first = indices.size()});
+        const glm::ivec2 from = block * blockCells, to = min(from + blockCells, count);
+        for (int z = from.y; z < to.y; ++z)
+            for (int x = from.x; x < to.x; ++x)
                 indices.insert(indices.end(), {index(x, z), index(x, z + 1), index(x + 1, z), index(x + 1, z),
                                                index(x, z + 1), index(x + 1, z + 1)});
-        }
+        for (int z = from.y; z <= to.y; ++z)
+            for (int x = from.x; x <= to.x; ++x) holdCorner(piece, index(x, z));
+        piece.count = indices.size() - piece.first;
     }
     // A gap is seen from the lower side, so each skirt faces outwards.
     std::vector<std::uint32_t> rim;
     const auto side = [&](glm::ivec2 from, glm::ivec2 step, int steps) {
+        MeshPiece& piece = pieces.emplace_back(MeshPiece{.first = indices.size()});
         rim.clear();
-        for (int i = 0; i <= steps; ++i) rim.push_back(index(from.x + step.x * i, from.y + step.y * i));
+        for (int i = 0; i <= steps; ++i) {
+            rim.push_back(index(from.x + step.x * i, from.y + step.y * i));
+            holdCorner(piece, rim.back());
+        }
+        const std::size_t bottoms = mesh.vertices.size();
         hangSkirt(mesh, rim, patch.skirt);
+        for (std::size_t bottom = bottoms; bottom < mesh.vertices.size(); ++bottom) holdCorner(piece, bottom);
+        piece.count = indices.size() - piece.first;
     };
     side({0, 0}, {1, 0}, count.x);
     side({count.x, count.y}, {-1, 0}, count.x);
@@ -182,7 +222,7 @@ void TerrainPatches::descend(Patch& patch, const DrawList& list, Vec3 origin, st
         return;
     }
     if (!patch.mesh) {
-        patch.mesh = std::make_unique<Mesh>(meshOf(patch));
+        patch.mesh = std::make_unique<Mesh>(meshOf(patch, patch.pieces));
         meshed_.push_back(&patch);
     }
     patch.lastSeen = looks_;

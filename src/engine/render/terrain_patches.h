@@ -18,7 +18,8 @@ public:
         float parentError = 0;  ///< the coarser patch's, that it turns into before it gives way
         bool tracked = false;
         std::vector<Patch> quarters;
-        std::unique_ptr<Mesh> mesh;  ///< made when first seen
+        std::unique_ptr<Mesh> mesh;     ///< made when first seen
+        std::vector<MeshPiece> pieces;  ///< of the mesh: blocks of cells, and the skirts last
         unsigned lastSeen = 0;
     };
 
@@ -40,7 +41,7 @@ private:
     bool hasTrack(const Patch& patch) const;
     glm::ivec2 pointOf(const Patch& patch, glm::ivec2 vertex) const;
     float coarseHeight(glm::ivec2 vertex, glm::ivec2 point, int stride) const;
-    Mesh meshOf(const Patch& patch) const;
+    Mesh meshOf(const Patch& patch, std::vector<MeshPiece>& pieces) const;
     void descend(Patch& patch, const DrawList& list, Vec3 origin, std::vector<Chosen>& chosen);
     void forgetOldest();
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float shadowDepth = 90;     // metres towards the sun and away from it
 constexpr float shadowLead = 0.65f;   // how far ahead of the camera the shadows' middle is, in radii
 constexpr double longestTime = 3600;  // seconds after which the shaders' clock starts again, to stay exact
+constexpr float wideLens = 30;        // degrees from top to bottom; a narrower lens casts its shadows further
 
 /// Light adds up in the square of what is shown, which is near enough to sRGB and cheap to undo.
 Vec3 linear(Color color) { return color.rgb() * color.rgb(); }
@@ -49,7 +50,8 @@ View::View(const Camera& camera, const Quality& quality) {
     takeAtmosphere(skies.empty() ? fair : *skies.back());
     if (camera.orthographic) block.horizon.w = 0;
     takeLamps(game, std::min(quality.lamps, ViewBlock::mostLamps));
-    if (sun && sun->shadows && camera.shadows && quality.shadowSize > 0) aimShadows(quality);
+    if (sun && sun->shadows && camera.shadows && quality.shadowSize > 0)
+        aimShadows(quality, camera.orthographic ? 1 : zoomOf(lens));
 }
 
 View::View(const Portrait& portrait) {
@@ -104,8 +106,14 @@ bool View::lampsReach(const Bounds& box) const {
     });
 }
 
-void View::aimShadows(const Quality& quality) {
-    const float radius = quality.shadowRadius, texel = 2 * radius / quality.shadowSize;
+float View::zoomOf(const Mat4& lens) {
+    return std::max(std::abs(lens[1].y) * std::tan(radians(wideLens / 2)), 1.f);
+}
+
+void View::aimShadows(const Quality& quality, float zoom) {
+    // A long lens shows things as large as a wide one does that many times nearer, so the shadows reach that
+    // much further, in texels as large on the screen.
+    const float radius = quality.shadowRadius * zoom, texel = 2 * radius / quality.shadowSize;
     const Mat4 toSunSpace = glm::mat4_cast(conjugate(lookRotation(-viewer.toSun)));
     Vec3 middle =
         toSunSpace * Vec4(viewer.position + viewer.rotation * axis::forward * radius * shadowLead, 1);

@@ -39,7 +39,9 @@ struct View {
 private:
     void takeAtmosphere(const Atmosphere& air);
     void takeLamps(Game& game, int most);
-    void aimShadows(const Quality& quality);
+    /// How many times narrower than a wide lens this one is, and at least 1.
+    static float zoomOf(const Mat4& lens);
+    void aimShadows(const Quality& quality, float zoom);
 };
 
 /// What a viewer sees of the renderers on some layers, in the order to draw it.

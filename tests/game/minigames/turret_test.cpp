@@ -1,10 +1,11 @@
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/view.h"
 #include "game/common/balance.h"
 #include "game/minigames/turret/shell.h"
 #include "game/minigames/turret/turret_game.h"
 #include "game/minigames/turret/turret_gun.h"
 #include "game/minigames/turret/turret_screens.h"
-#include "game/vehicle/effects/car_shade.h"
 #include "playtest/gunner.h"
 #include "support/game_test.h"
 
@@ -77,11 +78,52 @@ TEST_F(Turret, TheValleyRefillsItselfWithTheSevenModelsInTurn) {
     ASSERT_TRUE(runUntil([&] { return manager.allCarsInScene == manager.maxCars; }, 12));
     run(3);
     EXPECT_EQ(scene.findAll<KVT_CarControllerV3>().size(), std::size_t(manager.maxCars));
-    EXPECT_TRUE(scene.findAll<CarShade>().empty());  // a second after each came
     manager.carsint = 6;
     manager.carGone();
     EXPECT_EQ(manager.carsint, 0);
     EXPECT_EQ(manager.allCarsInScene, manager.maxCars);
+}
+
+// The long lens looks far down into the valley, so the sun's picture must reach as far, and take the cars, on
+// the quality that the game starts at and on those above it.
+TEST_F(Turret, EveryCarInSightCastsAShadow) {
+    const auto levels = read<std::array<Quality, Screen::qualityLevels>>(
+        game.resources.file("settings", "quality").at("withoutGpu"), game.resources);
+    for (const bool career : {false, true}) {
+        if (career)
+            unlockLevel59();
+        else
+            game.loadSceneNow("miniGame2");
+        step();
+        const TurretGame& manager = *TurretGame::of(scene);
+        ASSERT_TRUE(runUntil([&] { return manager.allCarsInScene == manager.maxCars; }, 15));
+        const Camera& camera = *manager.tCamera;
+        int seen = 0;
+        for (int moment = 0; moment < 4; ++moment, run(2.5f))
+            for (const Quality& quality : std::span(levels).subspan(game.shared<Screen>().quality)) {
+                const View view(camera, quality);
+                ASSERT_TRUE(view.sunViewer);
+                const DrawList casters = gather(game, *view.sunViewer, camera.cullingMask);
+                for (const Ref<KVT_CarControllerV3>& car : scene.findAll<KVT_CarControllerV3>()) {
+                    Bounds body;
+                    for (const Ref<MeshRenderer>& part : car->node().getAllInChildren<MeshRenderer>())
+                        body.include(part->bounds());
+                    if (!Frustum(view.viewer.worldToClip).touches(body)) continue;
+                    ++seen;
+                    // Within the part of the sun's picture where shadows have not begun to fade.
+                    const auto casts = [&](const DrawItem& item) {
+                        const Bounds inSun = item.bounds.transformed(view.block.worldToShadow);
+                        return body.grown(0.1f).overlaps(item.bounds) &&
+                               all(lessThan(max(abs(inSun.min), abs(inSun.max)), Vec3(0.8f)));
+                    };
+                    EXPECT_TRUE(std::ranges::any_of(casters.items, casts))
+                        << scene.name() << ": " << car->node().path() << " at "
+                        << distance(body.center(), view.viewer.position) << " m, shadows of "
+                        << quality.shadowRadius << " m";
+                }
+            }
+        EXPECT_GT(seen, 0) << scene.name();
+    }
 }
 
 // A shell that falls through a car meets its cabin and its body in one step.

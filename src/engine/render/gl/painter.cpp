@@ -205,7 +205,7 @@ void Painter::paintCamera(const Camera& camera, const std::function<void()>& bin
         for (const DrawItem& item : list.items) {
             const bool showsItself = camera.target && item.material->texture == camera.target;
             if (item.material->seeThrough() == seeThrough && !showsItself) {
-                paintItem(item, lightingOf(item, view), view.mirrored);
+                paintLit(item, view);
                 handOver();
             }
         }

@@ -37,6 +37,7 @@ private:
     // In painter_items.cpp.
     unsigned lightingOf(const DrawItem& item, const View& view) const;
     void paintItem(const DrawItem& item, unsigned lighting, bool mirrored);
+    void paintLit(const DrawItem& item, const View& view);
     void applyMaterial(Program& program, const DrawItem& item);
     void warmUp(const View& view, LayerMask layers);
     void drawTriangles(const DrawItem& item);

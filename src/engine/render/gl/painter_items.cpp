@@ -103,6 +103,24 @@ void Painter::warmUp(const View& view, LayerMask layers) {
     enable(GL_SCISSOR_TEST, clipped);
 }
 
+void Painter::paintLit(const DrawItem& item, const View& view) {
+    const unsigned lighting = lightingOf(item, view);
+    if (!(lighting & Lamps) || item.pieces.empty()) return paintItem(item, lighting, view.mirrored);
+    // A lamp lights a few metres, and a far patch of ground is a hundred across: the rest is spared its cost.
+    const auto reached = [&](const MeshPiece& piece) {
+        return view.lampsReach(piece.bounds.transformed(item.matrix));
+    };
+    DrawItem run = item;
+    for (auto from = item.pieces.begin(); from != item.pieces.end();) {
+        const bool lit = reached(*from);
+        const auto to = std::find_if(from, item.pieces.end(),
+                                     [&](const MeshPiece& piece) { return reached(piece) != lit; });
+        run.pieces = {from, to};
+        paintItem(run, lit ? lighting : lighting & ~Lamps, view.mirrored);
+        from = to;
+    }
+}
+
 void Painter::applyMaterial(Program& program, const DrawItem& item) {
     const Material& material = *item.material;
     const bool paint = material.shader == Shader::Paint;
@@ -127,8 +145,13 @@ void Painter::drawTriangles(const DrawItem& item) {
     uploads_.bind(*item.mesh);
     std::size_t first = 0;
     for (std::size_t part = 0; part < item.part; ++part) first += item.mesh->parts[part].size();
+    std::size_t drawn = item.mesh->parts[item.part].size();
+    if (!item.pieces.empty()) {
+        first += item.pieces.front().first;
+        drawn = item.pieces.back().first + item.pieces.back().count - item.pieces.front().first;
+    }
     const void* start = byteOffset(first * sizeof(std::uint32_t));
-    const auto indices = static_cast<GLsizei>(item.mesh->parts[item.part].size());
+    const auto indices = static_cast<GLsizei>(drawn);
     count(indices / 3 * std::max<std::size_t>(item.copies.size(), 1));
     drawIndexed(item.copies, indices, start);
 }
