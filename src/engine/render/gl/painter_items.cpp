@@ -107,16 +107,25 @@ void Painter::paintLit(const DrawItem& item, const View& view) {
     const unsigned lighting = lightingOf(item, view);
     if (!(lighting & Lamps) || item.pieces.empty()) return paintItem(item, lighting, view.mirrored);
     // A lamp lights a few metres, and a far patch of ground is a hundred across: the rest is spared its cost.
-    const auto reached = [&](const MeshPiece& piece) {
-        return view.lampsReach(piece.bounds.transformed(item.matrix));
-    };
+    std::vector<bool> lit;
+    lit.reserve(item.pieces.size());
+    for (const MeshPiece& piece : item.pieces)
+        lit.push_back(view.lampsReach(piece.bounds.transformed(item.matrix)));
+    // A piece or two between lit ones cost less drawn with the lamps than in a draw of their own.
+    constexpr std::size_t nearLit = 3;  // pieces from one lit to the next, at most, to draw those between lit
+    for (std::size_t i = 0, lastLit = lit.size(); i < lit.size(); ++i) {
+        if (!lit[i]) continue;
+        if (lastLit < i && i - lastLit <= nearLit)
+            std::fill(lit.begin() + static_cast<std::ptrdiff_t>(lastLit),
+                      lit.begin() + static_cast<std::ptrdiff_t>(i), true);
+        lastLit = i;
+    }
     DrawItem run = item;
-    for (auto from = item.pieces.begin(); from != item.pieces.end();) {
-        const bool lit = reached(*from);
-        const auto to = std::find_if(from, item.pieces.end(),
-                                     [&](const MeshPiece& piece) { return reached(piece) != lit; });
-        run.pieces = {from, to};
-        paintItem(run, lit ? lighting : lighting & ~Lamps, view.mirrored);
+    for (std::size_t from = 0; from < lit.size();) {
+        std::size_t to = from + 1;
+        while (to < lit.size() && lit[to] == lit[from]) ++to;
+        run.pieces = item.pieces.subspan(from, to - from);
+        paintItem(run, lit[from] ? lighting : lighting & ~Lamps, view.mirrored);
         from = to;
     }
 }
