@@ -42,9 +42,7 @@ Bounds Mesh::bounds() const {
 }
 
 const Bounds& Mesh::keptBounds() const {
-    if (kept.identity != revision.identity() || kept.revision != revision.number())
-        kept = {bounds(), revision.identity(), revision.number()};
-    return kept.bounds;
+    return kept_.of(revision, [this] { return bounds(); });
 }
 
 }  // namespace vesk

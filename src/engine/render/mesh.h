@@ -34,11 +34,9 @@ struct Mesh {
     const Bounds& keptBounds() const;  ///< measured once for each change; for the main thread
 
     Revision revision;
-    mutable struct {
-        Bounds bounds;
-        const void* identity = nullptr;
-        unsigned revision = 0;
-    } kept;
+
+private:
+    Kept<Bounds> kept_;
 };
 
 }  // namespace vesk

@@ -24,4 +24,24 @@ private:
     std::shared_ptr<unsigned> number_ = std::make_shared<unsigned>(1);
 };
 
+/// Something measured from an asset, measured again only once the asset has changed. For the main thread.
+template <class T>
+class Kept {
+public:
+    template <class Measure>
+    const T& of(const Revision& revision, const Measure& measure) const {
+        if (identity_ != revision.identity() || number_ != revision.number()) {
+            value_ = measure();
+            identity_ = revision.identity();
+            number_ = revision.number();
+        }
+        return value_;
+    }
+
+private:
+    mutable T value_{};
+    mutable const void* identity_ = nullptr;
+    mutable unsigned number_ = 0;
+};
+
 }  // namespace vesk

@@ -38,9 +38,7 @@ Texture::Outline Texture::outline() const {
 }
 
 const Texture::Outline& Texture::keptOutline() const {
-    if (kept_.identity != revision.identity() || kept_.revision != revision.number())
-        kept_ = {outline(), revision.identity(), revision.number()};
-    return kept_.outline;
+    return kept_.of(revision, [this] { return outline(); });
 }
 
 Asset<Texture> Texture::renderTarget(glm::ivec2 size) {

@@ -50,11 +50,7 @@ private:
     Outline outline() const;
 
     glm::ivec2 size_;
-    mutable struct {
-        Outline outline;
-        const void* identity = nullptr;
-        unsigned revision = 0;
-    } kept_;
+    Kept<Outline> kept_;
 };
 
 Asset<Texture> makeTexture(const Data& recipe, Resources& resources);
