@@ -33,11 +33,6 @@ void addSites(LaidTrack& track, const std::vector<Feature>& features) {
     }
 }
 
-bool flagSet(const PreferenceValues& save, std::string_view key) {
-    const auto found = save.find(key);
-    return found != save.end() && found->second == Preference{1};
-}
-
 Data expandLevel(const Data& recipe, const Expansion& expansion, bool vegetation) {
     const CoursePlan plan = readPlan(recipe, expansion.resources);
     const Random random(plan.seed);
@@ -73,7 +68,7 @@ Data expandLevel(const Data& recipe, const Expansion& expansion, bool vegetation
 
 void addLevelRecipe(Registry& registry, std::string vegetationOff) {
     registry.addRecipe("landscape", [vegetationOff](const Data& recipe, const Expansion& expansion) {
-        return expandLevel(recipe, expansion, !flagSet(expansion.save, vegetationOff));
+        return expandLevel(recipe, expansion, valueIn(expansion.save, vegetationOff, 0) != 1);
     });
     // A template's `site` speaks only to the course that places it.
     registry.addRecipe("site", [](const Data& node, const Expansion&) { return node.without("site"); });

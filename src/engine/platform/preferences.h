@@ -15,6 +15,14 @@ using Preference = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, Preference, std::less<>>;
 using PreferenceChanges = std::map<std::string, std::optional<Preference>>;  ///< nothing removes the key
 
+/// The value kept under `key`, or `fallback` where there is none or it is of another type.
+template <class T>
+T valueIn(const PreferenceValues& values, std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
 /// The player's stored values. Reads come from memory; one of the wrong type gives the fallback.
 class Preferences {
 public:
@@ -46,9 +54,7 @@ public:
 private:
     template <class T>
     T get(std::string_view key, T fallback) const {
-        const auto found = values_.find(key);
-        const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? *value : fallback;
+        return valueIn(values_, key, std::move(fallback));
     }
 
     PreferenceValues values_;
