@@ -116,13 +116,30 @@ bool Painter::prepareFrame(glm::ivec2 window, bool keep) {
     return true;
 }
 
-void Painter::paint(glm::ivec2 window, bool keep) {
-    const bool kept = prepareFrame(window, keep);
-    const auto bindFrame = [&] { kept ? frame_->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
+std::vector<Camera*> Painter::camerasInOrder() const {
     std::vector<Camera*> cameras = onStage<Camera>(game_);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->pixelRect().empty(); });
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+    return cameras;
+}
 
+void Painter::paintAhead(glm::ivec2 window) {
+    kept_ = prepareFrame(window, false);
+    const std::vector<Camera*> cameras = camerasInOrder();
+    if (cameras.empty()) return;
+    const View view(*cameras.front(), quality_);
+    if (!view.sunViewer) return;
+    glEnable(GL_DEPTH_TEST);
+    paintShadows(view, cameras.front()->cullingMask);
+    shadowsAhead_ = cameras.front();
+}
+
+void Painter::paint(glm::ivec2 window, bool keep) {
+    if (!shadowsAhead_ || keep) kept_ = prepareFrame(window, keep);
+    const bool kept = kept_;
+    const auto bindFrame = [&] { kept ? frame_->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
+    const std::vector<Camera*> cameras = camerasInOrder();
     const auto onScreen =
         std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->target.get(); });
     if (onScreen == cameras.end() || (*onScreen)->clear == Camera::Clear::Depth ||
@@ -132,7 +149,6 @@ void Painter::paint(glm::ivec2 window, bool keep) {
         clear(GL_COLOR_BUFFER_BIT);
     }
     for (const Camera* camera : cameras) {
-        if (camera->pixelRect().empty()) continue;
         if (camera->target) {
             const Target& target = uploads_.targetOf(*camera->target);
             paintCamera(
@@ -142,6 +158,7 @@ void Painter::paint(glm::ivec2 window, bool keep) {
             paintCamera(*camera, bindFrame, game_.shared<Screen>().size);
         }
     }
+    shadowsAhead_ = nullptr;
     if (kept) frame_->resolve();
     paintOverlay();
     if (kept) frame_->copyToWindow();
@@ -162,13 +179,16 @@ void Painter::count(std::size_t triangles) {
 
 // Without a GPU the driver's threads shade a picture only once it is handed over, while this thread waits at
 // the end of the frame. Handed over in parts, the first parts are shaded while the later ones are still being
-// sent. Parts smaller than this cost more in hand-overs than they gain, and fewer leave less to overlap.
-constexpr int trianglesHandedOver = 12000;
+// sent. Parts smaller than this cost more in hand-overs than they gain, and fewer leave less to overlap. The
+// driver's threads have nothing to do at the start of a picture, so its first part is handed over sooner.
+constexpr int trianglesHandedOver = 12000, firstTrianglesHandedOver = 3000;
 
 void Painter::handOver(bool now) {
-    if (!now && statistics_.triangles - handedOver_ < trianglesHandedOver) return;
+    const int due = firstPart_ ? firstTrianglesHandedOver : trianglesHandedOver;
+    if (!now && statistics_.triangles - handedOver_ < due) return;
     glFlush();
     handedOver_ = statistics_.triangles;
+    firstPart_ = false;
 }
 
 GlObjects Painter::countObjects() const {
@@ -184,7 +204,7 @@ void Painter::paintCamera(const Camera& camera, const std::function<void()>& bin
                           glm::ivec2 targetSize) {
     const View view(camera, quality_);
     glEnable(GL_DEPTH_TEST);
-    if (view.sunViewer) paintShadows(view, camera.cullingMask);
+    if (view.sunViewer && &camera != shadowsAhead_) paintShadows(view, camera.cullingMask);
 
     Box2 rect = camera.pixelRect();
     if (camera.target)
@@ -210,6 +230,7 @@ void Painter::paintCamera(const Camera& camera, const std::function<void()>& bin
             }
         }
     };
+    firstPart_ = true;
     paintAll(false);
     if (camera.clear == Camera::Clear::Sky) paintSky();
     paintAll(true);

@@ -19,12 +19,16 @@ public:
 
     /// Draws into a window of `window` pixels; `keep` holds the picture for `readFrame`.
     void paint(glm::ivec2 window, bool keep = false);
+    /// Draws the sun's picture for the first camera of the frame that `paint` draws next, which then leaves
+    /// it out. The driver may still be drawing the frame before: this waits for nothing.
+    void paintAhead(glm::ivec2 window);
     Texture readFrame() const;
     Texture take(const Portrait& portrait);
     DrawStatistics statistics() const { return statistics_; }
 
 private:
     bool prepareFrame(glm::ivec2 window, bool keep);  ///< whether the frame is drawn into `frame_`
+    std::vector<Camera*> camerasInOrder() const;      ///< those that show something, into textures first
     void paintCamera(const Camera& camera, const std::function<void()>& bindTarget, glm::ivec2 targetSize);
     void paintShadows(const View& view, LayerMask layers);
     void paintSky();
@@ -57,7 +61,10 @@ private:
     Buffer stillVertex_, stillCorners_;
     double warmedFor_ = -1;  ///< the start of the scene whose shaders are ready
     DrawStatistics statistics_;
-    int handedOver_ = 0;  ///< the frame's triangles that the rasterizer already has
+    int handedOver_ = 0;                    ///< the frame's triangles that the rasterizer already has
+    bool firstPart_ = false;                ///< of a camera's picture, not handed over yet
+    bool kept_ = false;                     ///< whether this frame is drawn into `frame_`
+    const Camera* shadowsAhead_ = nullptr;  ///< whose shadows `paintAhead` has drawn
 };
 
 }  // namespace vesk::gl

@@ -137,10 +137,22 @@ void Display::beginFrame() {
     screen.pixelsPerPoint = static_cast<float>(pixels.x) / points.x;
 }
 
+// Without a GPU the driver goes on drawing a frame after it has been handed all of it, and showing it waits
+// for that. So a frame is shown at the end of the next one, after that frame's logic and the sun's picture
+// for it, which the driver draws meanwhile.
 void Display::endFrame() {
-    if (!std::exchange(due_, false)) return;
+    if (!std::exchange(due_, false)) return showDrawnFrame();
     open();
+    window_->painter.paintAhead(window_->pixels());
+    showDrawnFrame();
     window_->painter.paint(window_->pixels());
+    glFlush();
+    drawn_ = true;
+}
+
+void Display::showDrawnFrame() {
+    if (!std::exchange(drawn_, false)) return;
+    open();
     SDL_GL_SwapWindow(window_->handle.get());
     // An unseen window waits for nothing, and a frame should take the time it takes.
     if (game_.options.simulated) glFinish();

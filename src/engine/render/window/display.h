@@ -31,10 +31,12 @@ private:
     void beginFrame() override;
     void draw() override { due_ = true; }
     void endFrame() override;
+    void showDrawnFrame();
 
     Game& game_;
     std::unique_ptr<Window> window_;
     bool due_ = false;
+    bool drawn_ = false;  ///< a frame that has not been shown yet
 };
 
 }  // namespace vesk
