@@ -37,12 +37,15 @@ void DrawList::add(const Mesh& mesh, const Mat4& matrix, std::span<const Asset<M
     if (sees(box)) add({.mesh = &mesh, .matrix = matrix, .bounds = box}, materials);
 }
 
+constexpr float nearThings = 25;  // metres
+
 void DrawList::sort() {
     const auto order = [&](const DrawItem& item) -> std::pair<int, float> {
         const Material& material = *item.material;
         const float away = distance(item.bounds.center(), viewer.position);
-        // The ground is dear to shade and hides little, so what stands on it goes first.
-        if (!material.seeThrough()) return {item.isTerrain ? 1 : 0, away};
+        // The ground is dear to shade, so what stands near goes first and hides what it may of it. Far things
+        // hide little of it and go after, which gets the ground to the driver's threads sooner.
+        if (!material.seeThrough()) return {item.isTerrain ? 1 : away < nearThings ? 0 : 2, away};
         return {material.decal ? 2 : material.shader == Material::Shader::Water ? 3 : 4, -away};
     };
     std::ranges::stable_sort(items, {}, order);

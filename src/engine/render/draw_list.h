@@ -73,7 +73,8 @@ public:
     void add(DrawItem item, std::span<const Asset<Material>> materials);
     /// Adds the whole of a mesh, if it is seen.
     void add(const Mesh& mesh, const Mat4& matrix, std::span<const Asset<Material>> materials);
-    /// Solid things from near to far, then decals, water, and what is see-through from far to near.
+    /// Solid things near the viewer, the ground, and far solid things, each from near to far; then decals,
+    /// water, and what is see-through from far to near.
     void sort();
 };
 
