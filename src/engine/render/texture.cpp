@@ -24,16 +24,20 @@ Texture::Outline Texture::outline() const {
     if (isRenderTarget()) return {};
     // The far side of each texel that shows, with a texel more for the filtering.
     const Vec2 texel = 2.f / Vec2(size_);
-    Outline shown{0, 0};
+    Outline shown{0, 0, {Vec2(size_), Vec2(0)}};
     for (int y = 0; y < size_.y; ++y) {
         for (int x = 0; x < size_.x; ++x) {
             if (at(x, y).a == 0) continue;
             const Vec2 reach = abs((Vec2(x, y) + 0.5f) * texel - 1.f) + texel * 1.5f;
             shown.side = std::max({shown.side, reach.x, reach.y});
             shown.corner = std::max(shown.corner, reach.x + reach.y);
+            shown.within = {min(shown.within.min, Vec2(x - 1, y - 1)),
+                            max(shown.within.max, Vec2(x + 2, y + 2))};
         }
     }
     shown.side = std::min(shown.side, 1.f);
+    shown.within = {clamp(shown.within.min / Vec2(size_), 0.f, 1.f),
+                    clamp(shown.within.max / Vec2(size_), 0.f, 1.f)};
     return shown;
 }
 

@@ -43,6 +43,7 @@ public:
     /// within `corner` along a diagonal (x + y). A round puff leaves a quarter of its square clear.
     struct Outline {
         float side = 1, corner = 2;
+        Box2 within{{0, 0}, {1, 1}};  ///< in uv, whose y runs down: round every texel that shows
     };
     const Outline& keptOutline() const;  ///< measured once for each change; for the main thread
 

@@ -17,6 +17,12 @@ std::vector<Vec2> wedge(const Box2& box, float amount) {
     return points;
 }
 
+/// Where a part of a texture lies in the box that the whole of it fills.
+Box2 placeOf(const Box2& box, const Box2& uv) {
+    return {{lerp(box.min.x, box.max.x, uv.min.x), lerp(box.max.y, box.min.y, uv.max.y)},
+            {lerp(box.min.x, box.max.x, uv.max.x), lerp(box.max.y, box.min.y, uv.min.y)}};
+}
+
 }  // namespace
 
 Color Image::colorAt(Vec2 share) const {
@@ -50,12 +56,14 @@ void Image::paintPicture(Painter& painter, const Frame& frame) const {
         const Vec2 corner = round(frame.toScreen(box.min));
         box = {frame.toLocal(corner), frame.toLocal(corner + Vec2(pixels))};
     }
-    const Box2 part = filledPart(box);
-    const std::vector<Vec2> outline =
-        fill == Fill::Radial && fillAmount < 1
-            ? wedge(box, fillAmount)
-            : std::vector<Vec2>{part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
-    painter.picture(frame, outline, box, sprite ? sprite->texture(pixels) : texture, {{0, 0}, {1, 1}}, color);
+    const Asset<Texture> picture = sprite ? sprite->texture(pixels) : texture;
+    if (fill == Fill::Radial && fillAmount < 1)
+        return painter.picture(frame, wedge(box, fillAmount), box, picture, {{0, 0}, {1, 1}}, color);
+    // Clear texels cost as dearly as the rest, and a sprite may show a little in a large square.
+    const Box2 part = filledPart(box).overlap(placeOf(box, picture->keptOutline().within));
+    if (part.empty()) return;
+    const std::array outline{part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}};
+    painter.picture(frame, outline, box, picture, {{0, 0}, {1, 1}}, color);
 }
 
 }  // namespace vesk
