@@ -68,6 +68,23 @@ float sunShare(vec3 place) {
     return max(lit, saturate(max(max(away.x, away.y), away.z) * 5.0 - 4.0));
 }
 
+vec3 skyGradient(float height) {
+    float low = 1.0 - saturate(height);
+    low *= low;
+    return mix(zenith.rgb, horizon.rgb, low * low);
+}
+
+// A cheap stand-in for pow(x, n) with a high n.
+float highlight(float x, float n) {
+    float lobe = saturate(1.0 - (1.0 - x) * n * 0.25);
+    lobe *= lobe;
+    return lobe * lobe;
+}
+
+#endif
+
+// For both stages: most things are lit for each pixel, and smoke for each corner.
+
 vec3 lampLight(vec3 position, vec3 normal) {
     vec3 sum = vec3(0.0);
 #ifdef LAMPS
@@ -87,24 +104,9 @@ vec3 lighting(vec3 position, vec3 normal, float sun) {
     return sqrt(ambientMiddle.rgb + ambientSpan.rgb * normal.y + sunLight.rgb * sun + lampLight(position, normal));
 }
 
-vec3 skyGradient(float height) {
-    float low = 1.0 - saturate(height);
-    low *= low;
-    return mix(zenith.rgb, horizon.rgb, low * low);
-}
-
-// A cheap stand-in for pow(x, n) with a high n.
-float highlight(float x, float n) {
-    float lobe = saturate(1.0 - (1.0 - x) * n * 0.25);
-    lobe *= lobe;
-    return lobe * lobe;
-}
-
 // How much of something is lost in the haze.
 float haze(vec3 position) {
     vec3 sight = position - eye.xyz;
     float thickness = dot(sight, sight) * horizon.w;
     return min(1.1 * thickness / (1.1 + thickness), 1.0);
 }
-
-#endif

@@ -20,6 +20,9 @@ varying vec3 shadowPlace;
 #ifdef MUDDY
 varying vec3 mudPlace;  // where in the noise, and how high up the mesh
 #endif
+#ifdef VERTEX_LIT
+varying vec4 light;  // what the colour is multiplied by, and how much is lost in the haze
+#endif
 
 #ifdef VERTEX
 
@@ -54,6 +57,10 @@ void main() {
 #endif
 #ifdef SHADOWS
     shadowPlace = shadowPlaceOf(world, normal);
+#endif
+#ifdef VERTEX_LIT
+    // Smoke faces the camera, and no lamp falls on it: its light is the same all over.
+    light = vec4(lighting(world, normal, saturate(dot(normal, toSun.xyz))), haze(world));
 #endif
 #ifdef MUDDY
     mudPlace = vec3(inPosition.zy * vec2(0.2, 0.26) + inPosition.x * vec2(0.13, 0.11), (inPosition.y - mud.z) * mud.w);
@@ -109,6 +116,9 @@ void main() {
     if (albedo.a < 0.5) discard;
 #endif
     albedo.a = max(albedo.a, finish.z);
+#ifdef VERTEX_LIT
+    result = vec4(mix(albedo.rgb * light.rgb + emission.rgb, horizon.rgb * (1.0 - emission.w), light.a), albedo.a);
+#else
     float bare = 1.0;
 #ifdef MUDDY
     bare = soil(albedo);
@@ -132,6 +142,7 @@ void main() {
 #endif
 #endif
     result = vec4(mix(shaded.rgb + emission.rgb, horizon.rgb * (1.0 - emission.w), haze(position)), shaded.a);
+#endif
 }
 
 #endif

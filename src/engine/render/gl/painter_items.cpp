@@ -8,6 +8,14 @@ using Blend = Material::Blend;
 
 constexpr GLuint firstCopyInput = 4, copyInputs = 4;
 
+/// Smoke covers many pixels many times over, so it takes only the sun and the sky.
+bool isSmoke(const Material& material) {
+    return material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit;
+}
+
+/// Whether the lamps and the sun's shadows fall on it.
+bool isLit(const Material& material) { return material.shader != Shader::Unlit && !isSmoke(material); }
+
 unsigned featuresOf(const DrawItem& item, bool depthOnly) {
     const Material& material = *item.material;
     unsigned features = item.copies.empty() ? 0u : Instanced;
@@ -17,6 +25,7 @@ unsigned featuresOf(const DrawItem& item, bool depthOnly) {
     if (material.texture) features |= Textured;
     if (!item.detailMaps.empty()) features |= item.detailMaps.size() == 1 ? Tracked : Layered;
     if (material.shader == Shader::Unlit) return features | Unlit;
+    if (isSmoke(material)) return features | VertexLit;
     if (material.shader == Shader::Paint || material.gloss > 0 || material.metal > 0) features |= Glossy;
     if (material.shader == Shader::Paint || material.has("_CoverPower") || material.has("_lerp01"))
         features |= Muddy;
@@ -34,14 +43,6 @@ void applyBlend(const Material& material, bool depthOnly) {
     enable(GL_POLYGON_OFFSET_FILL, material.decal || depthOnly);
     glPolygonOffset(depthOnly ? 1.2f : -2, depthOnly ? 1 : -8);
     enable(GL_CULL_FACE, !material.doubleSided);
-}
-
-/// Whether the lamps and the sun's shadows fall on it.
-bool isLit(const Material& material) {
-    // Smoke covers many pixels many times over, so it takes only the sun and the sky.
-    const bool smoke =
-        material.seeThrough() && material.texture && !material.decal && material.shader == Shader::Lit;
-    return material.shader != Shader::Unlit && !smoke;
 }
 
 const char* shaderOf(const DrawItem& item, bool depthOnly) {

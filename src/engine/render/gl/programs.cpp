@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::array featureNames{"INSTANCED",  "TEXTURED", "CUTOUT",  "UNLIT",        "GLOSSY",
                                   "MUDDY",      "FOLIAGE",  "SHADOWS", "SOFT_SHADOWS", "LAMPS",
-                                  "DEPTH_ONLY", "TRACKED",  "LAYERED"};
+                                  "DEPTH_ONLY", "TRACKED",  "LAYERED", "VERTEX_LIT"};
 // By `Unit`.
 constexpr std::array samplerNames{"colorMap",   "groundMap",  "noiseMap",   "shadowMap",
                                   "detailMap0", "detailMap1", "detailMap2", "detailMap3"};

@@ -22,6 +22,7 @@ enum Feature : unsigned {
     DepthOnly = 1 << 10,
     Tracked = 1 << 11,
     Layered = 1 << 12,
+    VertexLit = 1 << 13,
 };
 
 /// A file of `shaders/`, compiled after `shaders/common` with some features on.
