@@ -125,7 +125,7 @@ std::vector<Camera*> Painter::camerasInOrder() const {
 }
 
 void Painter::paintAhead(glm::ivec2 window) {
-    kept_ = prepareFrame(window, false);
+    keptAhead_ = prepareFrame(window, false);
     const std::vector<Camera*> cameras = camerasInOrder();
     if (cameras.empty()) return;
     const View view(*cameras.front(), quality_);
@@ -136,8 +136,8 @@ void Painter::paintAhead(glm::ivec2 window) {
 }
 
 void Painter::paint(glm::ivec2 window, bool keep) {
-    if (!shadowsAhead_ || keep) kept_ = prepareFrame(window, keep);
-    const bool kept = kept_;
+    const std::optional<bool> ahead = std::exchange(keptAhead_, std::nullopt);
+    const bool kept = ahead && !keep ? *ahead : prepareFrame(window, keep);
     const auto bindFrame = [&] { kept ? frame_->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
     const std::vector<Camera*> cameras = camerasInOrder();
     const auto onScreen =

@@ -63,7 +63,7 @@ private:
     DrawStatistics statistics_;
     int handedOver_ = 0;                    ///< the frame's triangles that the rasterizer already has
     bool firstPart_ = false;                ///< of a camera's picture, not handed over yet
-    bool kept_ = false;                     ///< whether this frame is drawn into `frame_`
+    std::optional<bool> keptAhead_;         ///< set by `paintAhead`: whether the frame goes into `frame_`
     const Camera* shadowsAhead_ = nullptr;  ///< whose shadows `paintAhead` has drawn
 };
 
