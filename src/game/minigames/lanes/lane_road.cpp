@@ -109,7 +109,8 @@ void GameController::readInput() {
             pressed = true;
         }
     }
-    if (pointers.empty()) pressed = false;
+    // The finger that steered lets go in the frame that lists it as ended, so a tap in the next frame steers.
+    if (pointers.empty() || pointers.front().ended) pressed = false;
     // One lane a push, whether by the arrows, A and D, the pad's cross or its stick.
     const float push = input.rawAxis("MenuX");
     const int side = std::abs(push) > 0.5f ? (push > 0 ? 1 : -1) : 0;
