@@ -164,7 +164,6 @@ void RaceManager::ChangeLayer(Node& racer, int layer) {
 void RaceManager::DisableRacerInput(Node& racer) const {
     if (const auto control = racer.get<PlayerControl>()) control->setEnabled(false);
     if (const auto driver = racer.get<OpponentControl>()) driver->setEnabled(false);
-    if (const auto statistics = racer.get<Statistics>()) statistics->finishedRace = true;
     if (const auto car = racer.get<KVT_CarControllerV3>()) car->canControl = false;
 }
 

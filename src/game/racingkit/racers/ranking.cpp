@@ -49,8 +49,10 @@ void RankManager::sort() {
 }
 
 void RankManager::SetCarRank() {
-    sort();
     const auto race = scene().find<RaceRules>();
+    // The replay moves the cars, not the race: the places stand as they were when it began.
+    if (race && race->replaying()) return;
+    sort();
     const bool byMedal = race && race->_raceType == RaceType::Drift;
     for (int place = 0; place < totalRacers; ++place)
         if (const auto& racer = racerRanks[place].racer)

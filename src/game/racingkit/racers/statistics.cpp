@@ -48,8 +48,10 @@ void Statistics::Initialize() {
     infiniteLaps = type == RaceType::TimeTrial;
 }
 
+bool Statistics::replayed() const { return race_ && race_->replaying(); }
+
 void Statistics::onUpdate() {
-    if (!race_ || !target) return;
+    if (!race_ || !target || replayed()) return;
     registerNode();
     if (race_->raceStarted && racing()) runTimers();
     currentLapTime = RaceRules::FormatTime(lapTimeCounter);

@@ -44,6 +44,8 @@ public:
     void AIMode();
     void PlayerMode();
     void respawn();  ///< at the last node, if a race is on
+    /// A replay drives the car: the race that it ran is over, finished or not, and its figures stand.
+    bool replayed() const;
 
     void onTriggerEnter(Collider& other) override;
 
@@ -59,7 +61,7 @@ private:
     void FindPath();
     void FindCheckpoints();
     void Initialize();
-    bool racing() const { return !finishedRace && !knockedOut; }
+    bool racing() const { return !finishedRace && !knockedOut && !replayed(); }
     void registerNode();
     void runTimers();
     void watchDirection();

@@ -55,7 +55,8 @@ void WaypointArrow::onStart() {
 void WaypointArrow::onUpdate() {
     const Statistics& racer = *node().get<Statistics>();
     if (!waypointArrow_ || racer.path.empty()) return;
-    const bool shown = show && scene().find<RaceRules>()->raceStarted && !racer.finishedRace;
+    const bool shown =
+        show && scene().find<RaceRules>()->raceStarted && !racer.finishedRace && !racer.replayed();
     if (waypointArrow_->activeSelf() != shown) waypointArrow_->setActive(shown);
     const Vec3 way = racer.path[racer.currentNodeNumber]->position() - waypointArrow_->position();
     heading_ = lerpAngle(heading_, degrees(std::atan2(way.x, way.z)), rotateSpeed * dt());
