@@ -62,6 +62,9 @@ void ButtonSettingsCar::resumeDriving() {
 }
 
 void ButtonSettingsCar::onUpdate() {
+    // Once the level is decided the pause button has nothing left to hold; a continue under the options
+    // stays.
+    if (decided(game()) && !levelPaused(scene())) return node().setActive(false);
     Input& input = game().shared<Input>();
     const Ref<Node> options = optionsScreen(scene());
     if (!input.pressed("Pause") || (options && !node().isWithin(*options))) return;
