@@ -6,7 +6,11 @@
 #include "engine/render/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/screen_map.h"
+#include "game/career/level/finish_lines.h"
+#include "game/career/level/timer.h"
+#include "game/common/outcome.h"
 #include "game/common/preference_keys.h"
+#include "game/minigames/turret/turret_screens.h"
 #include "game/racingkit/race/player_data.h"
 
 namespace vesk {
@@ -20,6 +24,9 @@ constexpr std::array keys{"up",   "down",      "left",     "right",   "space",  
                           "d",    "e",         "f",        "digit1",  "pageUp",  "padA",    "padB",
                           "padX", "padY",      "padStart", "padBack", "padLeft", "padRight"};
 constexpr std::array leavingKeys{"escape", "enter", "space", "padB", "padStart"};
+/// What a player may press as a result comes: pause, the engine key, restart; and the pause buttons below.
+constexpr std::array endingKeys{"escape", "padStart", "x", "padBack", "r"};
+constexpr std::array pauseButtons{"ButtonPause", "SettingsButton"};
 constexpr std::array<glm::ivec2, 9> screens{{{1280, 720},
                                              {1920, 1080},
                                              {720, 1280},
@@ -86,8 +93,10 @@ private:
             dragAnywhere();
         else if (roll < 0.73f)
             pressKey();
-        else if (roll < 0.80f)
+        else if (roll < 0.77f)
             passTime(random_.range(0.1f, 5.f), "wait");
+        else if (roll < 0.80f)
+            aroundAnEnding();
         else if (roll < 0.84f)
             resize();
         else if (roll < 0.88f)
@@ -157,6 +166,49 @@ private:
         timed([&] { player_.key(name, seconds); });
     }
 
+    /// Brings the scene's result on at a random press of a few, each within a second of the next.
+    void aroundAnEnding() {
+        const int presses = random_.range(2, 7), endingAt = random_.range(0, presses);
+        for (int press = 0; press < presses; ++press) {
+            if (press == endingAt) bringEnding();
+            pressNearEnding();
+            passTime(random_.range(0.f, 0.5f), "wait");
+            check();
+        }
+    }
+
+    /// As the developer panel's instant win does, or by letting the clock run out, where the scene has
+    /// either.
+    void bringEnding() {
+        const Scene& scene = game().scene;
+        const auto finish = scene.find<FinishEnter>();
+        if (finish && random_.chance(0.5f)) {
+            note("win at once");
+            return finish->Hack(random_.chance(0.5f) ? 3 : 0);
+        }
+        if (const auto timer = scene.find<Timer>();
+            timer && timer->timerType == Timer::TimerType::CountDown) {
+            note("the level's time almost out");
+            timer->gameTime = std::min(timer->gameTime, random_.range(0.f, 1.f));
+        } else if (const auto turret = scene.find<TimerL>()) {
+            note("the turret's time almost out");
+            turret->totalTime = std::min(turret->totalTime, random_.range(0.f, 1.f));
+        }
+    }
+
+    void pressNearEnding() {
+        const ScreenMap map(game().scene);
+        for (const Ref<Selectable>& control : map.usableControls())
+            if (std::ranges::count(pauseButtons, control->node().name()) && random_.chance(0.5f)) {
+                const ScreenMap::Entry* entry = map.entryOf(control->node());
+                note("tap " + control->node().path());
+                return timed([&] { player_.press(entry->frame.center(), 0); });
+            }
+        const std::string_view name = random_.pick(endingKeys);
+        note(fmt::format("key {}", name));
+        timed([&] { player_.key(name, 0); });
+    }
+
     void resize() {
         Screen& screen = game().shared<Screen>();
         screen.size = random_.pick(screens);
@@ -209,6 +261,7 @@ private:
 
     void check() {
         run_.scenes.insert(game().scene.name());
+        checkResultHolds();
         for (const char* key : balances) {
             const auto found = game().prefs.all().find(key);
             if (found == game().prefs.all().end()) continue;
@@ -223,6 +276,36 @@ private:
                    std::ranges::count(benches, game().scene.name()) == 0) {
             findWayOut();
         }
+    }
+
+    /// What stood when the scene was decided: none of it may come back, or start, afterwards.
+    struct Held {
+        double sceneStart;
+        bool options, controls, turretPause, engine;
+    };
+
+    Held heldNow() {
+        const Scene& scene = game().scene;
+        const auto car = scene.findTagged<KVT_CarControllerV3>("Player");
+        return {game().clock.sceneStart, scene.findNamed("CanvasOptions(Clone)") != nullptr,
+                !scene.findAllTagged("UIUPR").empty(), scene.findNamed("CanvasPause") != nullptr,
+                car && car->engineRunning};
+    }
+
+    void checkResultHolds() {
+        if (!decided(game())) return held_.reset();
+        const Held now = heldNow();
+        if (!held_ || held_->sceneStart != now.sceneStart) {
+            held_ = now;
+            return;
+        }
+        for (const auto& [came, what] :
+             {std::pair{now.options && !held_->options, "the options opened"},
+              {now.controls && !held_->controls, "the driving controls came back"},
+              {now.turretPause && !held_->turretPause, "the turret's pause opened"},
+              {now.engine && !held_->engine, "the player's engine started"}})
+            if (came) throw PlayFailure(fmt::format("after the result, {}", what));
+        held_ = now;
     }
 
     /// Presses each control of the screen, and then the keys that leave screens, until something changes.
@@ -277,6 +360,7 @@ private:
     std::deque<std::string> trail_;
     std::string screen_;
     float shownSince_ = 0;
+    std::optional<Held> held_;
     MonkeyRun run_;
 };
 

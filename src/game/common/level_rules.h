@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/common/outcome.h"
 
 namespace vesk {
 
@@ -17,10 +18,9 @@ public:
     bool useSkids = true;       ///< wheels leave tracks
     int UrovenRacers = 1;       ///< the computer drivers' level
     float cameraFar = 500;      ///< m
-    bool ended = false;
+    bool ended = false;  ///< the scene's decision as the level shows it: `claimEnding` sets it, nothing else
 
-    /// A level has one ending: this is true only for the first to ask.
-    bool claimEnding() { return !std::exchange(ended, true); }
+    bool claimEnding() const { return vesk::claimEnding(game()); }
 
     COMPONENT(LevelRules, FIELDS(online, race, tugOfWar, chaseCar, canStartNow, useTimer, enablePricep,
                                  useSkids, UrovenRacers, cameraFar, ended))

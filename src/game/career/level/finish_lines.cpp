@@ -30,8 +30,6 @@ void recordFinish(Game& game, Record last) {
 
 bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(collider, "Opponent"); }
 
-bool claimEnding(const Scene& scene) { return GameManager::of(scene)->claimEnding(); }
-
 void playSoundOf(const Node& node) {
     if (const Ref<AudioSource> sound = node.get<AudioSource>()) sound->play();
 }
@@ -39,11 +37,11 @@ void playSoundOf(const Node& node) {
 }  // namespace
 
 void FinishEnter::enter(Collider& other) {
-    if (isCar(other) && claimEnding(scene())) start(finish(isPlayers(other)));
+    if (isCar(other) && claimEnding(game())) start(finish(isPlayers(other)));
 }
 
 void FinishEnter::Hack(int stars) {
-    if (!claimEnding(scene())) return;
+    if (!claimEnding(game())) return;
     if (stars != 0) GameManager::of(scene())->awardAllStars();
     start(finish(true));
 }
@@ -87,7 +85,7 @@ void FinishEnterCarChase::SetLevC() {
 }
 
 void FinishTyaga::onTriggerEnter(Collider& other) {
-    if (isCar(other) && claimEnding(scene())) start(finish(isPlayers(other)));
+    if (isCar(other) && claimEnding(game())) start(finish(isPlayers(other)));
 }
 
 Sequence FinishTyaga::finish(bool won) {
@@ -131,7 +129,7 @@ void checkCollider::arm(bool armed) {
 }
 
 void TriggerRoadOff::onTriggerExit(Collider&) {
-    if (--exited <= 0 && claimEnding(scene())) start(fail());
+    if (--exited <= 0 && claimEnding(game())) start(fail());
 }
 
 Sequence TriggerRoadOff::fail() {

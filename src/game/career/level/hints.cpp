@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/career/level/finish_lines.h"
-#include "game/common/level_rules.h"
+#include "game/common/outcome.h"
 
 namespace vesk {
 namespace {
@@ -21,7 +21,7 @@ const char* goalTerm(const GameManager& level) {
 
 void DeviceHint::onUpdate() {
     // The ending's card stands where the hints do.
-    if (const auto rules = scene().find<LevelRules>(); rules && rules->ended) return node().setActive(false);
+    if (decided(game())) return node().setActive(false);
     const bool onPad = game().shared<Input>().lastSource() == Input::Source::Gamepad;
     const Ref<Node> wanted = onPad ? gamepad : game().options.touch ? touch : keyboard;
     for (const Ref<Node>& hint : {keyboard, gamepad, touch})

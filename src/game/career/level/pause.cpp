@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/common/level_rules.h"
+#include "game/common/outcome.h"
 #include "game/common/preference_keys.h"
 #include "game/common/scene_change.h"
 #include "game/vehicle/controller/endings.h"
@@ -24,12 +25,8 @@ void holdForPause(Game& game) {
     stopLevelTimers(game.scene);
 }
 
-void ensureControls(Scene& scene) {
-    if (!scene.find<CarDashboard>()) scene.instantiate("KVTCanvasUPR");
-}
-
 void ButtonSettingsCar::OnPressButtonSettings() {
-    if (levelPaused(scene()) || changingScene(game())) return;
+    if (levelPaused(scene()) || changingScene(game()) || decided(game())) return;
     holdForPause(game());
     scene().instantiate("CanvasOptions");
     node().root().destroy();
@@ -38,7 +35,9 @@ void ButtonSettingsCar::OnPressButtonSettings() {
 void ButtonSettingsCar::OnPressButtonContinue() {
     if (node().doomed()) return;
     if (scene().name() == scenes::level(59)) {
-        scene().findNamed("SettingsButton")->send("OnPressPlay");
+        // Hidden with the turret's game screen once the level is decided, when only the options close.
+        if (const Ref<Node> turretPause = scene().findNamed("SettingsButton"))
+            turretPause->send("OnPressPlay");
     } else if (prefs().getInt(pref::difficultyChanged) == 1) {
         restartScene(game(), node());
         prefs().setInt(pref::difficultyChanged, 0);
@@ -52,17 +51,20 @@ void ButtonSettingsCar::OnPressButtonContinue() {
 void ButtonSettingsCar::resumeDriving() {
     const bool held = prefs().getInt(pref::carHeldByPause) == 1;
     prefs().setInt(pref::carHeldByPause, 0);
-    if (const auto level = scene().find<LevelRules>(); level && level->ended) return;
+    if (decided(game())) return;
 
     if (const auto car = scene().findTagged<KVT_CarControllerV3>("Player"); car && held) {
         car->canControl = true;
         for (const auto& timer : scene().findAll<LevelClock>())
             timer->timerState = LevelClock::State::Counting;
     }
-    ensureControls(scene());
+    ensureControls(game());
 }
 
 void ButtonSettingsCar::onUpdate() {
+    // Once the level is decided the pause button has nothing left to hold; a continue under the options
+    // stays.
+    if (decided(game()) && !levelPaused(scene())) return node().setActive(false);
     Input& input = game().shared<Input>();
     const Ref<Node> options = optionsScreen(scene());
     if (!input.pressed("Pause") || (options && !node().isWithin(*options))) return;

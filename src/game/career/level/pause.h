@@ -7,8 +7,6 @@ namespace vesk {
 bool levelPaused(const Scene& scene);
 /// Takes the car from the player and stops the timer, if the player has the car.
 void holdForPause(Game& game);
-/// Brings up the driving controls, unless they are there.
-void ensureControls(Scene& scene);
 
 /// On a level's pause button, and on the options screen's continue button. Escape presses either.
 class ButtonSettingsCar final : public Component {

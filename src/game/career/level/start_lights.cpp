@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/career/level/level_manager.h"
 #include "game/career/level/pause.h"
+#include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 
 namespace vesk {
@@ -13,6 +14,13 @@ void ActivateSvetoforr::onStart() {
         i2 = random().range(1.f, 2.f);
     }
     Component::start(countDown());
+}
+
+void ActivateSvetoforr::onUpdate() {
+    // A level decided during the count, as by the developer panel's instant win, gets no "go".
+    if (!decided(game())) return;
+    stopSequences();
+    node().destroy();
 }
 
 Sequence ActivateSvetoforr::countDown() {
@@ -46,8 +54,9 @@ void ActivateSvetoforr::show(Node& light) {
 
 void ActivateSvetoforr::openControls() {
     if (levelPaused(scene())) return;
-    ensureControls(scene());
-    scene().find<CarDashboard>()->displayType = CarDashboard::DisplayType::Full;
+    ensureControls(game());
+    if (const auto dashboard = scene().find<CarDashboard>())
+        dashboard->displayType = CarDashboard::DisplayType::Full;
 }
 
 }  // namespace vesk

@@ -16,6 +16,7 @@ public:
 
 private:
     void onStart() override;
+    void onUpdate() override;
     Sequence countDown();
     void show(Node& light);
     void openControls();

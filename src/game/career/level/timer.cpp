@@ -50,8 +50,8 @@ void Timer::onStart() {
 
 Sequence Timer::startWithTheCar() {
     const Ref<GameManager> level = GameManager::of(scene());
-    while (!level->canStartNow || levelPaused(scene())) co_await nextFrame();
-    if (!level->ended) StartTimer();
+    while (!decided(game()) && (!level->canStartNow || levelPaused(scene()))) co_await nextFrame();
+    if (!decided(game())) StartTimer();
 }
 
 void Timer::StartTTT() {
@@ -120,7 +120,7 @@ void Timer::UpdateUIText() {
 }
 
 void Timer::TheTimeIsOver() {
-    if (GameManager::of(scene())->claimEnding()) start(timeOver());
+    if (claimEnding(game())) start(timeOver());
 }
 
 Sequence Timer::timeOver() {

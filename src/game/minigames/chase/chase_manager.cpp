@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "game/common/balance.h"
 #include "game/common/music.h"
+#include "game/common/outcome.h"
 #include "game/common/rewards.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/chase/car_shop.h"
@@ -175,7 +176,7 @@ void RDHGameController::ChangeHealth(float amount) {
 }
 
 Sequence RDHGameController::GameOver(float delay) {
-    if (isGameOver) co_return;
+    if (!claimEnding(game())) co_return;
     isGameOver = true;
     if (spawner_) spawner_->isSpawning = false;
     co_await seconds(delay);

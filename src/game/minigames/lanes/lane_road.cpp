@@ -9,6 +9,7 @@
 #include "game/common/animation_settings.h"
 #include "game/common/balance.h"
 #include "game/common/music.h"
+#include "game/common/outcome.h"
 #include "game/common/rewards.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/lanes/road_props.h"
@@ -167,7 +168,7 @@ void GameController::changeLane(int side) {
 }
 
 void GameController::GameOver() {
-    if (IsGameOver) return;
+    if (!claimEnding(game())) return;
     IsGameOver = true;
     if (const auto sound = node().get<AudioSource>()) sound->play();
     if (spawner_) spawner_->stop();

@@ -7,6 +7,7 @@
 #include "game/career/menus/level_select.h"
 #include "game/common/animation_settings.h"
 #include "game/common/music.h"
+#include "game/common/outcome.h"
 #include "game/common/rewards.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/turret/camera_rig.h"
@@ -115,7 +116,7 @@ void TurretGame::carGone() {
 }
 
 void TurretGame::GMO() {
-    if (!std::exchange(over_, true)) start(gameOver());
+    if (claimEnding(game())) start(gameOver());
 }
 
 void TurretGame::RewardUser() { rewardUser(game()); }

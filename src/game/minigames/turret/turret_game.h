@@ -52,8 +52,6 @@ protected:
 private:
     void onUpdate() override;
     void arrive();
-
-    bool over_ = false;
 };
 
 /// The mini-game: ten shells and five minutes for as many cars as can be hit, paid for each.

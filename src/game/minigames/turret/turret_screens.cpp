@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/interface.h"
+#include "game/common/outcome.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/turret/camera_rig.h"
 #include "game/minigames/turret/turret_game.h"
@@ -81,7 +82,7 @@ void TurretPause::hold(bool held) {
 }
 
 void playBtnMG2::Pause() {
-    if (!gameCanvas->active()) return;
+    if (!gameCanvas->active() || decided(game())) return;
     hold(true);
     gameCanvas->setActive(false);
     pauseCanvas->setActive(true);
@@ -104,7 +105,7 @@ void playBtnMG2::onUpdate() {
 }
 
 void ButtonSettingsCar59::OnPressButtonSettings() {
-    if (!btn->interactable || changingScene(game())) return;
+    if (!btn->interactable || changingScene(game()) || decided(game())) return;
     hold(true);
     scene().instantiate("CanvasOptions");
     btn->interactable = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/interface.h"
 #include "game/common/level_rules.h"
 #include "game/vehicle/body/car_look.h"
+#include "game/vehicle/controller/endings.h"
 #include "game/vehicle/controller/vehicle_settings.h"
 
 namespace vesk {
@@ -208,7 +209,7 @@ void KVT_Camera::runOpening() {
         if (alwaysCinema || input.pointers().empty() || input.pointers().front().ended)
             cameraMode = Mode::CINEMATIC;
         if (alwaysCinema) return;
-        if (scene().find<LevelRules>() && !scene().find<CarDashboard>()) scene().instantiate("KVTCanvasUPR");
+        if (scene().find<LevelRules>()) ensureControls(game());
         startingCamera = false;
     } else if (!st && (input.anyPressed() || playerCar->gasInput > 0)) {
         // A trigger, or a key that was down already, is no press, but it drives the car all the same.

@@ -1,6 +1,7 @@
 #include "game/vehicle/controller/car.h"
 
 #include "engine/scene/game.h"
+#include "game/common/outcome.h"
 #include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/car_wheel.h"
 #include "game/vehicle/controller/chassis.h"
@@ -101,8 +102,12 @@ void KVT_CarControllerV3::DetachTrailer() {
     if (attachedTrailer) attachedTrailer->node().send("DetachTrailer");
 }
 
+bool KVT_CarControllerV3::controlled() const {
+    return canControl && (externalController || !decided(game()));
+}
+
 void KVT_CarControllerV3::onUpdate() {
-    if (!externalController && canControl) {
+    if (!externalController && controlled()) {
         readControls();
     } else if (!externalController) {
         gasInput = brakeInput = boostInput = 0;
@@ -143,7 +148,7 @@ void KVT_CarControllerV3::onPhysicsStep() {
 
     runEngine();
     allowReverse();
-    if (canControl) {
+    if (controlled()) {
         chooseDirection();
         chooseGear();
         workClutch();

@@ -204,6 +204,8 @@ private:
     void applyBehavior();
     void turnSteeringWheel();
     bool pedalsSwapped() const;
+    /// Whether the car may be driven now; once the scene is decided, no longer by the player's keys.
+    bool controlled() const;
     bool fullyAutomatic() const { return automaticGear() && !semiAutomaticGear; }
 
     // car_keys.cpp

@@ -1,12 +1,17 @@
 #include "game/vehicle/controller/endings.h"
 
 #include "game/common/level_rules.h"
+#include "game/common/outcome.h"
 #include "game/vehicle/controller/vehicle_manager.h"
 
 namespace vesk {
 
 void removeControls(Scene& scene) {
     for (const Ref<Node>& controls : scene.findAllTagged("UIUPR")) controls->destroy();
+}
+
+void ensureControls(Game& game) {
+    if (!decided(game) && !game.scene.find<CarDashboard>()) game.scene.instantiate("KVTCanvasUPR");
 }
 
 void showGaugesOnly(Scene& scene) {

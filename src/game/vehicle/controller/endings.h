@@ -6,6 +6,8 @@
 namespace vesk {
 
 void removeControls(Scene& scene);
+/// Brings up the driving controls, unless they are there or the scene is decided.
+void ensureControls(Game& game);
 /// Leaves the dashboard its gauges and top buttons, without the pedals and steering.
 void showGaugesOnly(Scene& scene);
 void killPlayerEngine(Game& game);

@@ -27,8 +27,7 @@ Sequence KVT_CarControllerV3::VZR(bool takeCamera) {
     if (std::exchange(exploded, true)) co_return;
     KillEngine();
     // The chase is lost from this moment, or the clock could still run out and win it for a wreck.
-    const Ref<LevelRules> rules = scene().find<LevelRules>();
-    const bool losesChase = isCarChase && (!rules || rules->claimEnding());
+    const bool losesChase = isCarChase && claimEnding(game());
     if (losesChase) stopLevelTimers(scene());
     if (isPlayers() && takeCamera) circleWreck(node());
     if (isPlayers()) showGaugesOnly(scene());

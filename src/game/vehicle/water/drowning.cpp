@@ -1,7 +1,7 @@
 #include "game/vehicle/water/drowning.h"
 
 #include "engine/platform/room_client.h"
-#include "game/common/level_rules.h"
+#include "game/common/outcome.h"
 #include "game/common/rewards.h"
 #include "game/vehicle/camera/vehicle_camera.h"
 #include "game/vehicle/controller/endings.h"
@@ -27,7 +27,7 @@ Ref<RigidBody> DeepWater::takeCar(const Collider& other) {
     const auto trigger = node().get<Collider>();
     if (!car || car->node().tag() != "Player" || !trigger->enabled()) return {};
     trigger->setEnabled(false);
-    if (const auto rules = scene().find<LevelRules>()) endsLevel_ = rules->claimEnding();
+    endsLevel_ = claimEnding(game());
     return car;
 }
 
