@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/render/particle_system.h"
 #include "game/racingkit/audio/race_sound.h"
 #include "game/racingkit/race/circuit.h"
 #include "game/racingkit/racers/drift_points.h"
@@ -222,6 +223,33 @@ TEST(KitDrifts, AreBankedWithTheirMultiplierOrLostInACrash) {
     EXPECT_TRUE(test.shows("Drift Failed!"));
     test.run(4);
     EXPECT_NEAR(scorer.totalDriftPoints, 2 * 2600, 20);
+}
+
+TEST(KitWheels, OnlyATyreWithASkidSoundRaisesDustOffTheRoadAndItsSoundStartsAgain) {
+    KitRace test({.type = "TimeTrial", .vehicle = "Hatch", .track = "kitRally"});
+    test.startWithComputerAtTheWheel();
+    Node& car = test.player().node();
+    const auto dust = [&](const char* wheel) {
+        std::size_t particles = 0;
+        for (const auto& child : car.find(wheel)->children())
+            if (const auto smoke = child->get<ParticleSystem>()) particles += smoke->count();
+        return particles;
+    };
+    std::map<std::string, std::size_t> most;
+    test.runUntil(
+        [&] {
+            for (const char* wheel : {"AxleFL", "AxleFR", "AxleRL", "AxleRR"})
+                most[wheel] = std::max(most[wheel], dust(wheel));
+            return false;
+        },
+        20);
+    EXPECT_GT(most["AxleRR"], 0u);
+    EXPECT_EQ(most["AxleFL"] + most["AxleFR"] + most["AxleRL"], 0u);
+
+    AudioSource& skid = *car.find("AxleRR")->get<AudioSource>();
+    skid.stop();
+    test.step();
+    EXPECT_TRUE(skid.isPlaying());
 }
 
 }  // namespace
