@@ -35,4 +35,41 @@ std::string withThousands(int number) {
     return text;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The run of digits at the start, without its leading zeros.
+std::string_view numberAt(std::string_view text, size_t& length) {
+    length = 0;
+    while (length < text.size() && isDigit(text[length])) ++length;
+    std::string_view digits = text.substr(0, length);
+    while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
+    return digits;
+}
+
+}  // namespace
+
+bool numberAwareLess(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            size_t lengthA = 0, lengthB = 0;
+            const std::string_view numberA = numberAt(a.substr(i), lengthA),
+                                   numberB = numberAt(b.substr(j), lengthB);
+            if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+            if (numberA != numberB) return numberA < numberB;
+            i += lengthA;
+            j += lengthB;
+        } else if (a[i] != b[j]) {
+            return a[i] < b[j];
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b;  // "01" and "1" count alike; keep an order all the same
+}
+
 }  // namespace vesk

@@ -20,6 +20,9 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
 
 std::string withThousands(int number);  ///< "12,500"
 
+/// Orders names as a person counts: "Path2" before "Path10", and "000" before "001".
+bool numberAwareLess(std::string_view a, std::string_view b);
+
 /// Nothing unless the whole text is a number that fits.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

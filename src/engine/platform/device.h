@@ -38,6 +38,8 @@ public:
     bool analyticsEnabled = false;         ///< nothing is collected either way
     Orientation orientation = Orientation::Landscape;
     int targetFrameRate = 60;
+    bool verticalSync = true;  ///< the window waits for the screen's refresh to show a frame
+    bool screenSleeps = true;  ///< the system may blank the screen while nobody touches anything
 };
 
 }  // namespace vesk

@@ -44,6 +44,7 @@ struct DrawItem {
     /// reach it alone.
     std::span<const MeshPiece> pieces;
     const Material* material = nullptr;
+    bool receivesShadows = true;
 };
 
 /// Where a picture is taken from.

@@ -15,8 +15,9 @@ public:
     /// renderers, so change one only through `material`.
     std::vector<Asset<Material>> materials;
     bool castShadows = true;
+    bool receiveShadows = true;
 
-    COMPONENT(Renderer, FIELDS(materials, castShadows))
+    COMPONENT(Renderer, FIELDS(materials, castShadows, receiveShadows))
 
     /// This renderer's own copy of a slot's material, made at the first call. Throws beyond the last slot.
     const Asset<Material>& material(std::size_t slot = 0);

@@ -134,8 +134,12 @@ void View::aimShadows(const Quality& quality, float zoom) {
 DrawList gather(Game& game, const Viewer& viewer, LayerMask layers) {
     DrawList list(viewer);
     for (Renderer* renderer : onStage<Renderer>(game))
-        if (layers.has(renderer->node().layer) && (renderer->castShadows || !viewer.forShadows))
+        if (layers.has(renderer->node().layer) && (renderer->castShadows || !viewer.forShadows)) {
+            const std::size_t first = list.items.size();
             renderer->guard([&] { renderer->submit(list); });
+            if (!renderer->receiveShadows)
+                for (DrawItem& item : std::span(list.items).subspan(first)) item.receivesShadows = false;
+        }
     list.sort();
     return list;
 }

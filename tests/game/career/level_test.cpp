@@ -84,6 +84,9 @@ TEST_F(Level, AWreckLosesItsDriverAndTheCameraCirclesIt) {
     car.start(car.VZR(true));
     run(4);
     EXPECT_FALSE(seated);
+    const Material& paint = *car.node().get<CradodyMaterial>()->materialCarpaint;
+    EXPECT_EQ(paint.color, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(paint.gloss + paint.metal, 0);
     EXPECT_FALSE(scene.findTagged("PlayerCamera"));
     circleWreck(car.node());  // as a drowning after the blast would
     step();

@@ -19,6 +19,14 @@ TEST_F(Navigation, AStoredNameThatIsNoSceneIsAnErrorAndLeadsToTheMenu) {
     }
 }
 
+TEST_F(Navigation, TheMenuKeepsItsOwnPaceAndTheScreenAwake) {
+    const Device& device = game.shared<Device>();
+    EXPECT_TRUE(device.verticalSync && device.screenSleeps);
+    game.loadSceneNow("menu");
+    EXPECT_EQ(device.targetFrameRate, 60);
+    EXPECT_FALSE(device.verticalSync || device.screenSleeps);
+}
+
 TEST_F(Navigation, OnlyTheFirstOfTwoButtonsChangesTheScene) {
     spawn("LoadLevelAssync: {}").get<LoadLevelAssync>()->LoadGarage();
     spawn("LoadLevelAssync: {}").get<LoadLevelAssync>()->LoadShop();

@@ -6,6 +6,7 @@
 #include "game/minigames/turret/turret_game.h"
 #include "game/minigames/turret/turret_gun.h"
 #include "game/minigames/turret/turret_screens.h"
+#include "game/vehicle/effects/car_shade.h"
 #include "playtest/gunner.h"
 #include "support/game_test.h"
 
@@ -84,46 +85,33 @@ TEST_F(Turret, TheValleyRefillsItselfWithTheSevenModelsInTurn) {
     EXPECT_EQ(manager.allCarsInScene, manager.maxCars);
 }
 
-// The long lens looks far down into the valley, so the sun's picture must reach as far, and take the cars, on
-// the quality that the game starts at and on those above it.
-TEST_F(Turret, EveryCarInSightCastsAShadow) {
-    const auto levels = read<std::array<Quality, Screen::qualityLevels>>(
-        game.resources.file("settings", "quality").at("withoutGpu"), game.resources);
-    for (const bool career : {false, true}) {
-        if (career)
-            unlockLevel59();
-        else
-            game.loadSceneNow("miniGame2");
-        step();
-        const TurretGame& manager = *TurretGame::of(scene);
-        ASSERT_TRUE(runUntil([&] { return manager.allCarsInScene == manager.maxCars; }, 15));
-        const Camera& camera = *manager.tCamera;
-        int seen = 0;
-        for (int moment = 0; moment < 4; ++moment, run(2.5f))
-            for (const Quality& quality : std::span(levels).subspan(game.shared<Screen>().quality)) {
-                const View view(camera, quality);
-                ASSERT_TRUE(view.sunViewer);
-                const DrawList casters = gather(game, *view.sunViewer, camera.cullingMask);
-                for (const Ref<KVT_CarControllerV3>& car : scene.findAll<KVT_CarControllerV3>()) {
-                    Bounds body;
-                    for (const Ref<MeshRenderer>& part : car->node().getAllInChildren<MeshRenderer>())
-                        body.include(part->bounds());
-                    if (!Frustum(view.viewer.worldToClip).touches(body)) continue;
-                    ++seen;
-                    // Within the part of the sun's picture where shadows have not begun to fade.
-                    const auto casts = [&](const DrawItem& item) {
-                        const Bounds inSun = item.bounds.transformed(view.block.worldToShadow);
-                        return body.grown(0.1f).overlaps(item.bounds) &&
-                               all(lessThan(max(abs(inSun.min), abs(inSun.max)), Vec3(0.8f)));
-                    };
-                    EXPECT_TRUE(std::ranges::any_of(casters.items, casts))
-                        << scene.name() << ": " << car->node().path() << " at "
-                        << distance(body.center(), view.viewer.position) << " m, shadows of "
-                        << quality.shadowRadius << " m";
-                }
-            }
-        EXPECT_GT(seen, 0) << scene.name();
-    }
+// From up on the turret a car's shadow and shade cost more than they show, so a second after it comes it has
+// neither, and takes no shadow either.
+TEST_F(Turret, ACarInTheValleyLosesItsShadowAndShadeASecondAfterItComes) {
+    game.loadSceneNow("miniGame2");
+    step();
+    ASSERT_TRUE(runUntil([&] { return bool(scene.find<KVT_CarControllerV3>()); }, 5));
+    const Ref<Node> car = scene.find<KVT_CarControllerV3>()->node();
+    const auto parts = [&] { return car->getAllInChildren<MeshRenderer>(); };
+    const auto shaded = [&] {
+        return std::ranges::any_of(parts(), [](const auto& part) { return part->castShadows; }) ||
+               car->getInChildren<CarShade>();
+    };
+    run(0.8f);
+    EXPECT_TRUE(shaded());
+    run(0.4f);
+    EXPECT_FALSE(shaded());
+    // Nor does the painter give its parts the sun's shadows, seen from anywhere.
+    const Viewer near{.worldToClip = scale(Mat4(1), Vec3(1e-3f)), .position = car->position()};
+    std::set<const Mesh*> meshes;
+    for (const auto& part : parts()) meshes.insert(part->mesh.get());
+    int drawn = 0;
+    for (const DrawItem& item : gather(game, near, LayerMask{}).items)
+        if (meshes.contains(item.mesh)) {
+            ++drawn;
+            EXPECT_FALSE(item.receivesShadows);
+        }
+    EXPECT_GT(drawn, 0);
 }
 
 // A shell that falls through a car meets its cabin and its body in one step.

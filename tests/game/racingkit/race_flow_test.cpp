@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/render/particle_system.h"
 #include "game/racingkit/audio/race_sound.h"
 #include "game/racingkit/race/circuit.h"
 #include "game/racingkit/racers/drift_points.h"
@@ -16,14 +17,20 @@ bool logged(const Game& game, std::string_view part) {
         game.log.recent(), [&](const Log::Line& line) { return line.text.find(part) != std::string::npos; });
 }
 
-TEST_F(GameTest, ARacingLinePassesItsNodesAndGoesRoundAgain) {
-    const auto& line = *spawn(R"({WaypointCircuit: {}, children: [{name: "002", position: [10, 0, 10]},
-        {name: "000"}, {name: "001", position: [0, 0, 10]}, {name: "003", position: [10, 0, 0]}]})")
-                            .get<WaypointCircuit>();
-    EXPECT_EQ(line.Length, 40);
-    for (const auto& [along, place] :
-         std::map<float, Vec3>{{0, {}}, {20, {10, 0, 10}}, {40, {}}, {50, {0, 0, 10}}, {-10, {10, 0, 0}}})
-        EXPECT_LT(distance(line.GetRoutePosition(along), place), 1e-4f) << along;
+TEST_F(GameTest, ARacingLinePassesItsNodesInNumberOrderAndGoesRoundAgain) {
+    // The path tool counts "000", "001"...; hand-made paths say "Path1" ... "Path10", and 10 comes after 9.
+    for (const auto& names :
+         {std::array{"000", "001", "002", "003"}, std::array{"Path1", "Path2", "Path3", "Path10"}}) {
+        const auto& line =
+            *spawn(fmt::format(R"({{WaypointCircuit: {{}}, children: [{{name: "{2}", position: [10, 0, 10]}},
+            {{name: "{0}"}}, {{name: "{1}", position: [0, 0, 10]}}, {{name: "{3}", position: [10, 0, 0]}}]}})",
+                               names[0], names[1], names[2], names[3]))
+                 .get<WaypointCircuit>();
+        EXPECT_EQ(line.Length, 40) << names[3];
+        for (const auto& [along, place] :
+             std::map<float, Vec3>{{0, {}}, {20, {10, 0, 10}}, {40, {}}, {50, {0, 0, 10}}, {-10, {10, 0, 0}}})
+            EXPECT_LT(distance(line.GetRoutePosition(along), place), 1e-4f) << names[3] << " " << along;
+    }
 }
 
 TEST_F(GameTest, WithAnEmptyPathAnOpponentDrivesStraightOn) {
@@ -176,6 +183,11 @@ TEST(KitGhost, DrivesTheBestLapAndThenGoes) {
     const Vec3 place = player.node().position();
     const float lean = player.node().get<Motorbike_Controller>()->lean;
     ASSERT_TRUE(driveTo(2, 0));
+    const Ref<Node> firstGhost = test.race.activeGhostCar;
+    player.prevLapCounter = player.bestLapCounter;  // a lap exactly as fast as the best
+    player.CheckForBestTime();
+    test.run(0.1f);
+    EXPECT_TRUE(firstGhost && test.race.activeGhostCar == firstGhost);
     player.node().get<OpponentControl>()->cautionAngle = 20;
     ASSERT_TRUE(driveTo(3, 15));
     ASSERT_GT(player.prevLapCounter, player.bestLapCounter + 3);
@@ -211,6 +223,33 @@ TEST(KitDrifts, AreBankedWithTheirMultiplierOrLostInACrash) {
     EXPECT_TRUE(test.shows("Drift Failed!"));
     test.run(4);
     EXPECT_NEAR(scorer.totalDriftPoints, 2 * 2600, 20);
+}
+
+TEST(KitWheels, OnlyATyreWithASkidSoundRaisesDustOffTheRoadAndItsSoundStartsAgain) {
+    KitRace test({.type = "TimeTrial", .vehicle = "Hatch", .track = "kitRally"});
+    test.startWithComputerAtTheWheel();
+    Node& car = test.player().node();
+    const auto dust = [&](const char* wheel) {
+        std::size_t particles = 0;
+        for (const auto& child : car.find(wheel)->children())
+            if (const auto smoke = child->get<ParticleSystem>()) particles += smoke->count();
+        return particles;
+    };
+    std::map<std::string, std::size_t> most;
+    test.runUntil(
+        [&] {
+            for (const char* wheel : {"AxleFL", "AxleFR", "AxleRL", "AxleRR"})
+                most[wheel] = std::max(most[wheel], dust(wheel));
+            return false;
+        },
+        20);
+    EXPECT_GT(most["AxleRR"], 0u);
+    EXPECT_EQ(most["AxleFL"] + most["AxleFR"] + most["AxleRL"], 0u);
+
+    AudioSource& skid = *car.find("AxleRR")->get<AudioSource>();
+    skid.stop();
+    test.step();
+    EXPECT_TRUE(skid.isPlaying());
 }
 
 }  // namespace

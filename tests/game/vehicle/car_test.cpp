@@ -1,4 +1,5 @@
 #include "game/common/preference_keys.h"
+#include "game/vehicle/effects/car_sounds.h"
 #include "game/vehicle/effects/wheel_trail.h"
 #include "game/vehicle/test_drive.h"
 
@@ -12,6 +13,10 @@ TEST(Car, TheBrakeReversesAndTheGasDrivesOffAgain) {
     drive.hold(Key::Down, 5);
     EXPECT_EQ(drive.car.direction, -1);
     EXPECT_LT(drive.car.rigid->localVelocity().z, -4);
+    // The reversing whine rises to its full pitch at the speed where first gear would change up.
+    const float pitch = drive.car.node().getInChildren<CarSounds>()->reversingSound->pitch;
+    EXPECT_NEAR(pitch, clamp01(drive.car.speed / drive.car.gears[0].targetSpeedForNextGear), 0.01f);
+    EXPECT_GT(pitch, drive.car.speed / 60 + 0.05f) << drive.car.speed;
     drive.hold(Key::Up, 4);
     EXPECT_EQ(drive.car.direction, 1);
     EXPECT_GT(drive.car.rigid->localVelocity().z, 4);
@@ -89,7 +94,9 @@ TEST(Car, TyresAndBodyworkDependOnWhoDrives) {
     opponent.node().setTag("Opponent");
     drive.run(0.5f);
 
-    const auto grip = [](auto& car) { return car.FrontLeftWheelCollider->wheelCollider().forwardFriction.stiffness; };
+    const auto grip = [](auto& car) {
+        return car.FrontLeftWheelCollider->wheelCollider().forwardFriction.stiffness;
+    };
     EXPECT_FLOAT_EQ(grip(drive.car), 1.4f + 0.4f);
     EXPECT_FLOAT_EQ(grip(opponent), 1.4f + 0.3f);
     EXPECT_EQ(drive.car.node().getInChildren<Collider>()->material->name, "Car_Body_Hard");
@@ -116,8 +123,10 @@ TEST(Car, SinksIntoMudAfterASecondOfFullGripAndLeavesATrail) {
 TEST(Car, GetsItsOwnDragBackBeyondOverlappingMudSpheres) {
     TestDrive drive(8, "Mud");
     for (const int z : {12, 17})
-        drive.spawn(fmt::format("{{position: [600, 0, {}], SphereCollider: {{radius: 4, isTrigger: true}}, "
-                                "MudeShpere: {{drag: 0.2, glubinaDirt: 0.05}}}}", z));
+        drive.spawn(
+            fmt::format("{{position: [600, 0, {}], SphereCollider: {{radius: 4, isTrigger: true}}, "
+                        "MudeShpere: {{drag: 0.2, glubinaDirt: 0.05}}}}",
+                        z));
     const float ownDrag = drive.car.rigid->drag;
     const float& depth = drive.game.shared<KVT_GroundMaterials>().frictions[ground::dirt].glubina;
     drive.press(Key::Up);

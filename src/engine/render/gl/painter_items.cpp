@@ -55,7 +55,7 @@ const char* shaderOf(const DrawItem& item, bool depthOnly) {
 unsigned Painter::lightingOf(const DrawItem& item, const View& view) const {
     if (!isLit(*item.material)) return 0;
     unsigned features = view.lampsReach(item.bounds) ? Lamps : 0u;
-    if (view.sunViewer &&
+    if (view.sunViewer && item.receivesShadows &&
         Bounds{Vec3(-1), Vec3(1)}.overlaps(item.bounds.transformed(view.block.worldToShadow)))
         features |= quality_.softShadows ? Shadows | SoftShadows : Shadows;
     return features;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/platform/device.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/surface.h"
@@ -81,6 +82,7 @@ void Display::open() {
     if (window_) return window_->makeCurrent();
     window_ = std::make_unique<Window>(game_);
     setVsync(!game_.options.simulated);
+    screenSleeps_ = SDL_IsScreenSaverEnabled();
     beginFrame();
 }
 
@@ -93,6 +95,14 @@ void Display::toggleFullScreen() {
 void Display::setVsync(bool on) {
     open();
     SDL_GL_SetSwapInterval(on);
+    vsync_ = on;
+}
+
+void Display::followDevice() {
+    const Device& device = game_.shared<Device>();
+    if (device.verticalSync != vsync_) setVsync(device.verticalSync);
+    if (device.screenSleeps != screenSleeps_)
+        (screenSleeps_ = device.screenSleeps) ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 bool Display::unseen() const {
@@ -128,6 +138,7 @@ void Display::capture(const std::filesystem::path& png) {
 
 void Display::beginFrame() {
     if (!window_ || game_.options.simulated) return;
+    followDevice();
     const glm::ivec2 pixels = window_->pixels();
     glm::ivec2 points;
     SDL_GetWindowSize(window_->handle.get(), &points.x, &points.y);

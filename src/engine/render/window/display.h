@@ -32,11 +32,13 @@ private:
     void draw() override { due_ = true; }
     void endFrame() override;
     void showDrawnFrame();
+    void followDevice();  ///< applies the device's vertical sync and screen sleep when they change
 
     Game& game_;
     std::unique_ptr<Window> window_;
     bool due_ = false;
     bool drawn_ = false;  ///< a frame that has not been shown yet
+    bool vsync_ = true, screenSleeps_ = true;
 };
 
 }  // namespace vesk

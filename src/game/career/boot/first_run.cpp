@@ -32,7 +32,10 @@ void writeCar(Preferences& prefs, int number, const CarBase& car) {
 }  // namespace
 
 void menuMamag::onCreate() {
-    game().shared<Device>().targetFrameRate = 60;
+    Device& device = game().shared<Device>();
+    device.targetFrameRate = 60;
+    device.verticalSync = false;  // the game keeps its own pace
+    device.screenSleeps = false;  // a player may watch the intro's flight with hands off
     if (prefs().getInt(pref::started) == 0) writeDefaults();
 }
 

@@ -101,9 +101,8 @@ Sequence FinishTyaga::finish(bool won) {
             car->brakeInput = 1;
         }
     scene().instantiate(won ? "UIRootEndLevelRaceDRAG" : "CanvasLost");
-    if (!won) co_return;
-    onWon(node());
-    recordFinish(game(), Record::Unlock);
+    // The stars too, which the turret level asks of every level before it; but a pull shows no difficulty.
+    if (won) recordFinish(game(), Record::Stars);
 }
 
 void checkCollider::onTriggerEnter(Collider& other) {

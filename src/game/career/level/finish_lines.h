@@ -39,10 +39,9 @@ public:
 /// A line that wins the tug of war for whoever is pulled or driven over it.
 class FinishTyaga final : public Component {
 public:
-    Action onWon;  ///< it keeps no stars itself, so a level that needs them binds a plain finish here
     Ref<Node> tempCar, tempCar2, RM;  ///< not read
 
-    COMPONENT(FinishTyaga, FIELDS(onWon, tempCar, tempCar2, RM))
+    COMPONENT(FinishTyaga, FIELDS(tempCar, tempCar2, RM))
 
 private:
     void onTriggerEnter(Collider& other) override;

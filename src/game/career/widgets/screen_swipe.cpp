@@ -17,7 +17,6 @@ float RubberDelta(float overshoot, float size) {
 
 void ScreenSwipe::onStart() {
     if (const auto mask = node().get<Mask>()) mask->setEnabled(maskContent);
-    screenOrientation_ = game().shared<Device>().orientation;
     currentScreen = startingScreen;
     layOut();
     connectDots();
@@ -25,6 +24,8 @@ void ScreenSwipe::onStart() {
     if (previousButton) previousButton->clicked.connect(*this, [this] { GoToPreviousScreen(); });
     if (nextButton) nextButton->clicked.connect(*this, [this] { GoToNextScreen(); });
 }
+
+void ScreenSwipe::onEnable() { screenOrientation_ = game().shared<Device>().orientation; }
 
 void ScreenSwipe::onLateUpdate() {
     if (frameOf(node()).box.size() != pageSize_) layOut();  // the window was resized

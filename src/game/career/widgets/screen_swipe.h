@@ -59,6 +59,7 @@ public:
 
 private:
     void onStart() override;
+    void onEnable() override;  ///< takes the screen's orientation, which may have turned while hidden
     void onLateUpdate() override;
 
     int along() const { return swipeType == SwipeType::Vertical; }

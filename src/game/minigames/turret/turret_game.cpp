@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/device.h"
 #include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "game/career/menus/level_select.h"
 #include "game/common/animation_settings.h"
 #include "game/common/music.h"
@@ -15,6 +16,7 @@
 #include "game/vehicle/body/car_look.h"
 #include "game/vehicle/controller/ground_materials.h"
 #include "game/vehicle/controller/spawn.h"
+#include "game/vehicle/effects/car_shade.h"
 #include "game/vehicle/effects/driver_seat.h"
 
 namespace vesk {
@@ -107,6 +109,13 @@ void TurretGame::Spawn() {
         driver.obstacleLayers = LayerMask::none().with(layerNamed(resources(), "Vehicle"));
         driver.wideRayLength = driver.tightRayLength = 9;
         driver.sideRayLength = 2;
+    });
+    // From up here a car's shadow and shade cost more than they show.
+    after(1, [spawned = Ref<Node>(car.node())] {
+        if (!spawned) return;
+        if (const Ref<CarShade> shade = spawned->getInChildren<CarShade>()) shade->node().destroy();
+        for (const Ref<MeshRenderer>& part : spawned->getAllInChildren<MeshRenderer>())
+            part->castShadows = part->receiveShadows = false;
     });
 }
 

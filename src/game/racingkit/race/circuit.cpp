@@ -1,6 +1,7 @@
 #include "game/racingkit/race/circuit.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace vesk::NOVK {
 
@@ -13,7 +14,9 @@ void WaypointCircuit::onCreate() {
 
 void WaypointCircuit::AddWaypointsFromChildren() {
     waypointList.items.assign(node().children().begin(), node().children().end());
-    std::ranges::stable_sort(waypointList.items, {}, [](const Ref<Node>& each) { return each->name(); });
+    std::ranges::stable_sort(waypointList.items, [](const Ref<Node>& a, const Ref<Node>& b) {
+        return numberAwareLess(a->name(), b->name());
+    });
 }
 
 void WaypointCircuit::CachePositionsAndDistances() {

@@ -133,7 +133,8 @@ void Statistics::CheckForBestTime() {
         bestLapCounter = prevLapCounter;
         bestLapTime = prevLapTime;
     }
-    race_->lapGhost(node(), best);
+    if (best || prevLapCounter > bestLapCounter)
+        race_->lapGhost(node(), best);  // a lap as fast keeps its ghost
 
     const std::string& track = scene().name();
     if (!isPlayer(node()) || prevLapCounter >= prefs().getFloat(kitPref::bestSeconds(track), INFINITY))

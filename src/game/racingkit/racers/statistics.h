@@ -39,6 +39,7 @@ public:
     Ref<RunningSequence> passingThrough;       ///< while other racers drive through it after a respawn
 
     void NewLap();
+    void CheckForBestTime();  ///< of the lap just done
     void FinishRace();
     void RegisterCheckpoint(Checkpoint::CheckpointType type, float timeAdd);
     void AIMode();
@@ -66,7 +67,6 @@ private:
     void runTimers();
     void watchDirection();
     void watchForRespawn();
-    void CheckForBestTime();
     void tellPlayer(const std::string& info, float seconds) const;
 
     Ref<RaceRules> race_;

@@ -28,12 +28,17 @@ void Wheels::onStart() {
 
 void Wheels::onUpdate() {
     if (!surfaceManager_ || dt() == 0) return;
+    if (skidAudioSource_ && !skidAudioSource_->isPlaying()) skidAudioSource_->play();  // its volume does the rest
     const auto& hit = wheelCollider_->groundHit();
     if (const Surface* found = hit ? surfaceManager_->surfaceAt(*hit) : nullptr) {
         surface_ = found;
         wheelOnPenaltySurface = found->isPenaltySurface;
-        shouldEmit |=
-            found->surfaceType == Surface::SurfaceType::OffRoad && length(body_->velocity()) > dustSpeed;
+        // Off the road only a tyre that can be heard raises dust, or four clouds would hide a car.
+        if (found->surfaceType == Surface::SurfaceType::OffRoad && skidAudioSource_ &&
+            length(body_->velocity()) > dustSpeed) {
+            shouldEmit = true;
+            skidAudioSource_->volume = 0.5f;
+        }
     }
     const bool skidding = shouldEmit && hit && surface_;
     if (skidding) skid(*hit);

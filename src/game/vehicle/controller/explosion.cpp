@@ -14,8 +14,8 @@ constexpr float blastForce = 200000, blastTorque = 190000;  // for one step
 
 void scorch(const CradodyMaterial& look) {
     Material& paint = *look.materialCarpaint;
-    paint.color = lerp(paint.color, Color{0, 0, 0, 1}, 0.7f);
-    paint.gloss = 0;
+    paint.color = {0.5f, 0.5f, 0.5f, 1};  // burnt to a dull grey that mirrors nothing
+    paint.gloss = paint.metal = 0;
     look.materialWheels->set("_lerp01", 1);
 }
 

@@ -33,7 +33,9 @@ void CarSounds::onStart() {
 }
 
 void CarSounds::onUpdate() {
-    const float reversing = car_->direction == -1 ? clamp01(car_->speed / 60) : 0;
+    const float firstGear =
+        car_->gears.empty() ? 60.f : static_cast<float>(car_->gears[0].targetSpeedForNextGear);
+    const float reversing = car_->direction == -1 ? clamp01(car_->speed / std::max(firstGear, 1.f)) : 0;
     follow(*reversingSound, reversing);
     reversingSound->pitch = reversing;
 
