@@ -40,17 +40,24 @@ Endpoint::Endpoint(std::unique_ptr<Host> host) : host_(std::move(host)) {}
 
 Endpoint::~Endpoint() = default;
 
-std::unique_ptr<Endpoint> Endpoint::listen(std::uint16_t port, std::size_t mostPeers) {
+std::unique_ptr<Endpoint> Endpoint::listen(std::uint16_t port, std::size_t mostPeers,
+                                           std::size_t perAddress) {
     auto host = std::make_unique<Host>();
     ENetAddress address{.host = ENET_HOST_ANY, .port = port};
     host->host = enet_host_create(&address, mostPeers, channels, 0, 0);
     if (!host->host) throw std::runtime_error("port " + std::to_string(port) + " could not be opened");
+    // ENet leaves a connect beyond this unanswered, before it takes a place.
+    host->host->duplicatePeers = perAddress;
     return std::unique_ptr<Endpoint>(new Endpoint(std::move(host)));
 }
 
-std::unique_ptr<Endpoint> Endpoint::connect(const std::string& hostName, std::uint16_t port) {
+std::unique_ptr<Endpoint> Endpoint::connect(const std::string& hostName, std::uint16_t port,
+                                            const std::string& from) {
     auto host = std::make_unique<Host>();
-    host->host = enet_host_create(nullptr, 1, channels, 0, 0);
+    ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+    if (!from.empty() && enet_address_set_host_ip(&local, from.c_str()) != 0)
+        throw std::runtime_error("'" + from + "' is not an address");
+    host->host = enet_host_create(from.empty() ? nullptr : &local, 1, channels, 0, 0);
     if (!host->host) throw std::runtime_error("the network could not be started");
     ENetAddress address{.host = 0, .port = port};
     // A numeric address needs no name service.

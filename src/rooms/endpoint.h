@@ -19,10 +19,14 @@ public:
         std::vector<std::uint8_t> bytes;
     };
 
-    /// Throws when the port is taken.
-    static std::unique_ptr<Endpoint> listen(std::uint16_t port, std::size_t mostPeers);
-    /// Starts connecting; a failure comes as a `Disconnected` event. Throws when the host has no address.
-    static std::unique_ptr<Endpoint> connect(const std::string& host, std::uint16_t port);
+    /// Takes at most `perAddress` peers from any one address, so that one machine cannot fill it. Throws when
+    /// the port is taken.
+    static std::unique_ptr<Endpoint> listen(std::uint16_t port, std::size_t mostPeers,
+                                            std::size_t perAddress);
+    /// Starts connecting, from the numeric address `from` when one is given; a failure comes as a
+    /// `Disconnected` event. Throws when the host has no address.
+    static std::unique_ptr<Endpoint> connect(const std::string& host, std::uint16_t port,
+                                             const std::string& from = {});
     ~Endpoint();
 
     void send(std::uint32_t peer, std::span<const std::uint8_t> bytes, bool reliable);

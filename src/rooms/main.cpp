@@ -36,15 +36,19 @@ bool stopAsked(const sigset_t& stops) {
 int main(int argc, char** argv) {
     int port = defaultPort;
     std::size_t mostPlayers = 1000;
+    // A household, or a few phones behind one carrier's address, and not the whole server.
+    std::size_t perAddress = 16;
     CLI::App command("The room server of Vesk's online race.", "vesk-rooms");
     command.add_option("--port", port, "The UDP port to listen on")->check(CLI::Range(1, 65535));
     command.add_option("--players", mostPlayers, "The most players at once")->check(CLI::Range(1, 4000));
+    command.add_option("--per-address", perAddress, "The most players at once from one address")
+        ->check(CLI::Range(1, 4000));
     CLI11_PARSE(command, argc, argv);
 
     const sigset_t stops = blockStopSignals();
     std::unique_ptr<Endpoint> endpoint;
     try {
-        endpoint = Endpoint::listen(static_cast<std::uint16_t>(port), mostPlayers);
+        endpoint = Endpoint::listen(static_cast<std::uint16_t>(port), mostPlayers, perAddress);
     } catch (const std::exception& failure) {
         spdlog::error("{}", failure.what());
         return 1;
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
         // ms: a short wait keeps the streams prompt and the processor idle.
         for (auto event = endpoint->poll(5); event; event = endpoint->poll(0)) {
             switch (event->kind) {
-                case Endpoint::Event::Kind::Connected: service.connected(event->peer); break;
+                case Endpoint::Event::Kind::Connected: service.connected(event->peer, secondsNow()); break;
                 case Endpoint::Event::Kind::Disconnected: service.disconnected(event->peer); break;
                 case Endpoint::Event::Kind::Received:
                     service.receive(event->peer, event->bytes, secondsNow());

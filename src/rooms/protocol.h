@@ -88,7 +88,7 @@ struct PlayerLeft {
 };
 struct Counts {
     std::uint16_t room = 0;     ///< players in the receiver's room
-    std::uint32_t service = 0;  ///< players on the whole server
+    std::uint32_t service = 0;  ///< players in rooms on the whole server
 };
 struct Instantiated {
     std::int32_t view = 0, owner = 0;

@@ -12,6 +12,7 @@ struct RoomService::Peer {
     std::string nickname;
     Room* room = nullptr;  // the room holds its members, and goes only once they have all left
     std::int32_t actor = 0;
+    double connectedAt = 0;
     double tokens = 0, lastMessage = 0;
     bool metered = false;  // tokens count from the first message
 };
@@ -44,10 +45,11 @@ RoomService::RoomService(Outlet outlet, RoomLimits limits) : outlet_(std::move(o
 
 RoomService::~RoomService() = default;
 
-void RoomService::connected(PeerId peer) {
+void RoomService::connected(PeerId peer, double now) {
     auto& added = peers_[peer];
     added = std::make_unique<Peer>();
     added->id = peer;
+    added->connectedAt = now;
 }
 
 void RoomService::disconnected(PeerId id) {
@@ -56,7 +58,6 @@ void RoomService::disconnected(PeerId id) {
     Peer& peer = *found->second;
     if (peer.greeted) note(fmt::format("{} left", peer.nickname));
     leave(peer);
-    countsChanged_ = countsChanged_ || peer.greeted;
     peers_.erase(found);
 }
 
@@ -182,6 +183,7 @@ void RoomService::leave(Peer& peer) {
     });
     sendToRoom(*room, PlayerLeft{.actor = peer.actor, .master = room->master()}, peer.id);
     if (room->members.empty()) rooms_.erase(room->name);
+    countsChanged_ = true;
 }
 
 void RoomService::instantiate(Peer& peer, const Instantiate& request) {
@@ -230,10 +232,26 @@ void RoomService::stream(Peer& peer, const State& state) {
 }
 
 void RoomService::tick(double now) {
+    dropSilent(now);
+    sendCounts(now);
+}
+
+void RoomService::dropSilent(double now) {
+    // A link that never says hello only holds a place that a player could have.
+    std::erase_if(peers_, [&](const auto& each) {
+        const Peer& peer = *each.second;
+        if (peer.greeted || now - peer.connectedAt < limits_.helloSeconds) return false;
+        if (outlet_.drop) outlet_.drop(peer.id);
+        return true;
+    });
+}
+
+void RoomService::sendCounts(double now) {
     if (!countsChanged_ || now - countsSent_ < 1) return;
     countsChanged_ = false;
     countsSent_ = now;
-    const auto service = static_cast<std::uint32_t>(players());
+    // Only players in rooms make the service crowded: one who waits in the lobby takes no one's race.
+    const auto service = static_cast<std::uint32_t>(playersInRooms());
     for (const auto& [id, peer] : peers_)
         if (peer->greeted)
             sendTo(id, Counts{.room = static_cast<std::uint16_t>(peer->room ? peer->room->members.size() : 0),
@@ -243,6 +261,12 @@ void RoomService::tick(double now) {
 std::size_t RoomService::players() const {
     return static_cast<std::size_t>(
         std::ranges::count_if(peers_, [](const auto& each) { return each.second->greeted; }));
+}
+
+std::size_t RoomService::playersInRooms() const {
+    std::size_t inRooms = 0;
+    for (const auto& [name, room] : rooms_) inRooms += room->members.size();
+    return inRooms;
 }
 
 void RoomService::sendTo(PeerId peer, const ToClient& message, bool reliable) {

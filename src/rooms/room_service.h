@@ -13,6 +13,7 @@ struct RoomLimits {
     std::size_t objectsPerPlayer = 6;  ///< a car, the start lights, the finish marker, and room to re-pick
     double messagesPerSecond = 120;    ///< what a peer sends beyond this, and beyond `burst`, is dropped
     double burst = 240;
+    double helloSeconds = 5;  ///< a peer that has not said hello by then is dropped
 };
 
 /// The rooms themselves: a lobby, rooms of two, their objects and state streams. It knows no network: the
@@ -31,14 +32,17 @@ public:
     explicit RoomService(Outlet outlet, RoomLimits limits = {});
     ~RoomService();
 
-    void connected(PeerId peer);
+    /// `now` in seconds, from the same fixed point as the others.
+    void connected(PeerId peer, double now);
     void disconnected(PeerId peer);
     /// `now` in seconds, from any fixed point.
     void receive(PeerId peer, std::span<const std::uint8_t> bytes, double now);
-    /// Sends the player counts when they changed, once a second at most.
+    /// Drops the peers that have kept silent too long, and sends the player counts when they changed, once a
+    /// second at most.
     void tick(double now);
 
     std::size_t players() const;  ///< greeted peers
+    std::size_t playersInRooms() const;
     std::size_t rooms() const { return rooms_.size(); }
     std::size_t dropped() const { return dropped_; }  ///< messages refused so far
 
@@ -47,6 +51,8 @@ private:
     struct Room;
 
     bool admit(Peer& peer, double now);
+    void dropSilent(double now);
+    void sendCounts(double now);
     void handle(Peer& peer, const ToServer& message);
     void greet(Peer& peer, const Hello& hello);
     void joinRandom(Peer& peer);

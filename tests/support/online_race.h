@@ -96,11 +96,8 @@ inline void lineUp(Racer& first, Racer& second, const std::string& firstCar = "1
         << second.sees("CanvasWaitOpp") << first.sees("CanvasRoomsLost") << second.sees("CanvasRoomsLost");
 }
 
-/// A race from both games joining to the result screens: `first` drives, and `second` too or stands on the
-/// line.
-inline void raceToTheFinish(Racer& first, Racer& second, bool secondDrives = false,
-                            const std::string& firstCar = "1") {
-    lineUp(first, second, firstCar);
+/// A race from the lights to the result screens: `first` drives, and `second` too or stands on the line.
+inline void raceFromTheLine(Racer& first, Racer& second, bool secondDrives = false) {
     first.player.drive(true);
     second.player.drive(secondDrives);
     ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.level().ended && second.level().ended; }));
@@ -111,6 +108,14 @@ inline void raceToTheFinish(Racer& first, Racer& second, bool secondDrives = fal
         {&first, &second}, [&] { return first.sees("CanvasFinishMG4") && second.sees("CanvasFinishMG4"); }));
     runUntil(
         {&first, &second}, [] { return false; }, 1);  // the screens come in
+}
+
+/// A race from both games joining to the result screens: `first` drives, and `second` too or stands on the
+/// line.
+inline void raceToTheFinish(Racer& first, Racer& second, bool secondDrives = false,
+                            const std::string& firstCar = "1") {
+    lineUp(first, second, firstCar);
+    if (!testing::Test::HasFatalFailure()) raceFromTheLine(first, second, secondDrives);
 }
 
 }  // namespace vesk

@@ -32,19 +32,22 @@ inline std::uint16_t freePort() {
     return ntohs(address.sin_port);
 }
 
-/// The real `vesk-rooms`, beside the test's own program, on a port of its own.
+/// The real `vesk-rooms`, beside the test's own program, on a port of its own, with any further options.
 class RoomServer {
 public:
-    RoomServer() : port(freePort()) {
+    explicit RoomServer(std::vector<std::string> options = {}) : port(freePort()) {
         const std::string program =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vesk-rooms";
-        const std::string portText = std::to_string(port);
+        options.insert(options.begin(), {program, "--port", std::to_string(port)});
+        std::vector<char*> arguments;
+        for (std::string& each : options) arguments.push_back(each.data());
+        arguments.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
-            execl(program.c_str(), program.c_str(), "--port", portText.c_str(), nullptr);
+            execv(program.c_str(), arguments.data());
             _exit(127);
         }
         awaitPort();

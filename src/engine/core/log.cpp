@@ -3,6 +3,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/core/text.h"
+
 namespace vesk {
 namespace {
 
@@ -23,6 +25,8 @@ Log::Log(Level printFrom)
 }
 
 void Log::write(Level level, std::string text) {
+    // A line often holds what a server or a save sent; it is written out here, once for every caller.
+    text = withControlsWrittenOut(text);
     const std::scoped_lock lock(mutex_);
     // A callback that fails in every frame is printed once.
     if (recent_.empty() || recent_.back().text != text) printer_->log(printerLevel(level), text);

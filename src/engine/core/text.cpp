@@ -1,5 +1,9 @@
 #include "engine/core/text.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/utf8.h"
+
 namespace vesk {
 
 std::string_view trimmed(std::string_view text) {
@@ -21,6 +25,34 @@ std::vector<std::string> splitWords(std::string_view text) {
 std::pair<std::string_view, std::string_view> splitOnce(std::string_view text, char separator) {
     const auto at = text.find(separator);
     return {text.substr(0, at), at == text.npos ? "" : text.substr(at + 1)};
+}
+
+std::string withControlsWrittenOut(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t letter = takeLetter(rest);
+        const std::string_view bytes = text.substr(0, text.size() - rest.size());
+        text = rest;
+        // C0 and C1 controls, DEL, and bytes that are no letter (the replacement letter itself is one).
+        const bool broken = letter == U'\ufffd' && bytes != "\xef\xbf\xbd";
+        if (letter >= 0x20 && (letter < 0x7f || letter >= 0xa0) && !broken) {
+            out += bytes;
+            continue;
+        }
+        for (const char byte : bytes) {
+            if (byte == '\n')
+                out += "\\n";
+            else if (byte == '\r')
+                out += "\\r";
+            else if (byte == '\t')
+                out += "\\t";
+            else
+                out += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        }
+    }
+    return out;
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {

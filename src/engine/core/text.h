@@ -23,6 +23,10 @@ std::string withThousands(int number);  ///< "12,500"
 /// Orders names as a person counts: "Path2" before "Path10", and "000" before "001".
 bool numberAwareLess(std::string_view a, std::string_view b);
 
+/// The text with each control byte, and each byte that is part of no letter, written out as "\n" or "\x1b":
+/// what comes from outside then cannot start a line of its own in a log, nor speak to a terminal.
+std::string withControlsWrittenOut(std::string_view text);
+
 /// Nothing unless the whole text is a number that fits.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

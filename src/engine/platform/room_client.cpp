@@ -1,6 +1,7 @@
 #include "engine/platform/room_client.h"
 
 #include <chrono>
+#include <limits>
 
 #include "rooms/endpoint.h"
 #include "rooms/room_service.h"
@@ -72,8 +73,10 @@ public:
                         [this](auto, std::vector<std::uint8_t> bytes, bool) {
                             inbox_.push_back({.kind = Event::Kind::Received, .bytes = std::move(bytes)});
                         },
-                    .drop = [this](auto) { inbox_.push_back({.kind = Event::Kind::Disconnected}); }}) {
-        service_.connected(self);
+                    .drop = [this](auto) { inbox_.push_back({.kind = Event::Kind::Disconnected}); }},
+                   // The game is its own only peer, and says hello when it first looks, however late.
+                   {.helloSeconds = std::numeric_limits<double>::infinity()}) {
+        service_.connected(self, secondsNow());
         inbox_.push_back({.kind = Event::Kind::Connected});
     }
     void send(std::vector<std::uint8_t> bytes, bool) override {

@@ -84,6 +84,28 @@ TEST_F(Remote, AVersionThatIsNotHigherBringsNoPrompt) {
     }
 }
 
+// A body that is no number is told, and no body starts a line of the log of its own or reaches the terminal.
+TEST_F(Remote, AHostileServersTextsCannotForgeLinesOfTheLog) {
+    server.serve("/Pamlo/InterShowTime.txt", "soon\x1b[2J\nerror: forged");
+    server.serve("/Pamlo/verKw.txt", "0.1\r\nerror: forged too");
+    TestGame test(against(server, authority));
+    Node& ads = test.spawn("GoogleMobileAdsController: {}");
+    test.spawn("checkup: {}");
+    const std::string warned =
+        R"(InterShowTime.txt: "soon\x1b[2J\nerror: forged" is not a whole number, so advertisements stay 30 s apart)";
+    ASSERT_TRUE(waitFor(test, [&] {
+        return logged(test, warned) && logged(test, R"(verKw.txt: 0.1\r\nerror: forged too)");
+    }));
+    EXPECT_EQ(ads.get<GoogleMobileAdsController>()->delayBetweenAds, 30);
+    for (const Log::Line& line : test.game.log.recent()) {
+        EXPECT_FALSE(std::ranges::any_of(line.text, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            << line.text;
+        EXPECT_EQ(line.level == Log::Level::Warning,
+                  line.text == warned || line.text.starts_with("PORADS77.txt"))
+            << line.text;
+    }
+}
+
 TEST(RemoteTexts, NumbersAreWholeOrPlainOrNone) {
     const std::pair<const char*, std::optional<int>> whole[]{
         {" 11\n", 11}, {"+12", 12}, {"-40", -40}, {"12.5", {}}, {"", {}}, {"soon", {}}, {"99999999999", {}}};

@@ -91,8 +91,13 @@ void GoogleMobileAdsController::GetTextt() {
 
 void GoogleMobileAdsController::GetIntervall() {
     fetchRemoteText(*this, "InterShowTime.txt", [this](const std::string& text) {
-        if (const int seconds = parseWholeNumber(text).value_or(0); seconds >= shortestRemoteDelay)
-            delayBetweenAds = seconds;
+        const std::optional<int> seconds = parseWholeNumber(text);
+        if (!seconds)
+            log().warning(
+                "InterShowTime.txt: \"{}\" is not a whole number, so advertisements stay {} s apart", text,
+                delayBetweenAds);
+        else if (*seconds >= shortestRemoteDelay)
+            delayBetweenAds = *seconds;
     });
 }
 

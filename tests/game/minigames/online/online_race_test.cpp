@@ -1,5 +1,4 @@
 #include "support/online_race.h"
-#include "rooms/endpoint.h"
 
 namespace vesk {
 namespace {
@@ -115,32 +114,6 @@ TEST(OnlineRooms, AServerThatIsNotThereIsToldWithinSeconds) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
     EXPECT_EQ(racer.player.find("CanvasRoomsLost/Text").get<Label>()->text,
               fmt::format("The room server {} cannot be reached.", racer.rooms().address));
-}
-
-TEST(OnlineCrowd, MoreThanTwentyOnTheServerSendTheRaceOffline) {
-    RoomServer server;
-    std::vector<std::unique_ptr<rooms::Endpoint>> crowd;
-    for (int i = 0; i <= GameManagerOnline::crowd; ++i)
-        crowd.push_back(rooms::Endpoint::connect("127.0.0.1", server.port));
-    const auto greet = [&] {
-        for (const auto& other : crowd)
-            for (auto event = other->poll(); event; event = other->poll())
-                if (event->kind == rooms::Endpoint::Event::Kind::Connected)
-                    other->send(0, rooms::encode(rooms::Hello{.nickname = "Crowd"}), true);
-    };
-    Racer racer(server.address());
-    racer.enter();
-    ASSERT_TRUE(awaitNetwork({&racer}, [&] {
-        greet();
-        return !racer.scene().find<GameManagerOnline>()->enabled();
-    }));
-    EXPECT_FALSE(racer.level().online);
-    EXPECT_FALSE(racer.rooms().connected());
-    ASSERT_TRUE(runUntil(
-        {&racer}, [&] { return racer.player.canTap("CanvasStartGarage/1"); }, 5));
-    racer.player.tap("CanvasStartGarage/1");
-    EXPECT_TRUE(runUntil(
-        {&racer}, [&] { return racer.sees("tag:Opponent") && racer.level().canStartNow; }, 10));
 }
 
 }  // namespace

@@ -98,16 +98,20 @@ TEST(PacketFuzz, TheRoomsTakeBadPacketsAndStillServeAnHonestPair) {
 
     // The rooms themselves, fed straight, so that the limit on messages a second lets every one be read.
     std::size_t replies = 0;
-    RoomService service({.send = [&](auto, auto, bool) { ++replies; }, .drop = [](auto) {}});
-    for (RoomService::PeerId peer = 1; peer <= 4; ++peer) service.connected(peer);
+    std::set<RoomService::PeerId> sentAway;
+    RoomService service({.send = [&](auto, auto, bool) { ++replies; },
+                         .drop = [&](RoomService::PeerId peer) { sentAway.insert(peer); }});
+    for (RoomService::PeerId peer = 1; peer <= 4; ++peer) service.connected(peer, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const RoomService::PeerId peer = 1 + i % 4;
-        if (i % 997 == 0) {  // now and then a peer goes and comes back, as a stranger
+        const double now = i * 0.01;
+        // Now and then a peer goes and comes back, as a stranger; one sent away comes back at once.
+        if (i % 997 == 0 || sentAway.erase(peer)) {
             service.disconnected(peer);
-            service.connected(peer);
+            service.connected(peer, now);
         }
-        service.receive(peer, i % 5 == 0 ? corpus[i % corpus.size()] : mutator.next(corpus), i * 0.01);
-        service.tick(i * 0.01);
+        service.receive(peer, i % 5 == 0 ? corpus[i % corpus.size()] : mutator.next(corpus), now);
+        service.tick(now);
     }
     EXPECT_GT(service.dropped(), count / 2);
     EXPECT_GT(replies, 0u);
@@ -140,7 +144,7 @@ TEST(PacketFuzz, TheRoomsTakeBadPacketsAndStillServeAnHonestPair) {
 
 TEST(PacketFuzz, AGameTakesBadPacketsFromItsServer) {
     const std::uint16_t port = freePort();
-    const auto fake = Endpoint::listen(port, 1);
+    const auto fake = Endpoint::listen(port, 1, 1);
     Racer racer("127.0.0.1:" + std::to_string(port));
     racer.enter();
     Mutator mutator;
