@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/effects/wheel_trail.h"
 #include "game/vehicle/test_drive.h"
@@ -89,7 +90,9 @@ TEST(Car, TyresAndBodyworkDependOnWhoDrives) {
     opponent.node().setTag("Opponent");
     drive.run(0.5f);
 
-    const auto grip = [](auto& car) { return car.FrontLeftWheelCollider->wheelCollider().forwardFriction.stiffness; };
+    const auto grip = [](auto& car) {
+        return car.FrontLeftWheelCollider->wheelCollider().forwardFriction.stiffness;
+    };
     EXPECT_FLOAT_EQ(grip(drive.car), 1.4f + 0.4f);
     EXPECT_FLOAT_EQ(grip(opponent), 1.4f + 0.3f);
     EXPECT_EQ(drive.car.node().getInChildren<Collider>()->material->name, "Car_Body_Hard");
@@ -116,8 +119,10 @@ TEST(Car, SinksIntoMudAfterASecondOfFullGripAndLeavesATrail) {
 TEST(Car, GetsItsOwnDragBackBeyondOverlappingMudSpheres) {
     TestDrive drive(8, "Mud");
     for (const int z : {12, 17})
-        drive.spawn(fmt::format("{{position: [600, 0, {}], SphereCollider: {{radius: 4, isTrigger: true}}, "
-                                "MudeShpere: {{drag: 0.2, glubinaDirt: 0.05}}}}", z));
+        drive.spawn(
+            fmt::format("{{position: [600, 0, {}], SphereCollider: {{radius: 4, isTrigger: true}}, "
+                        "MudeShpere: {{drag: 0.2, glubinaDirt: 0.05}}}}",
+                        z));
     const float ownDrag = drive.car.rigid->drag;
     const float& depth = drive.game.shared<KVT_GroundMaterials>().frictions[ground::dirt].glubina;
     drive.press(Key::Up);
@@ -170,6 +175,18 @@ TEST(Showroom, ShowsOneCarAtATimeStandingOnItsPodium) {
     EXPECT_EQ(shown[0]->node().name(), "atv(Clone)");
     EXPECT_EQ(KVT_SceneManager::Instance(garage.game).activePlayerVehicle, shown[0]);
     EXPECT_LT(length(shown[0]->node().position()), 0.05f);
+}
+
+// A desktop has no headset, but one that had would have its displays follow the settings.
+TEST(Car, TheSceneManagerSwitchesTheHeadsetsAsTheSettingsSay) {
+    for (const bool useVR : {true, false}) {
+        TestGame test;
+        Device& device = test.game.shared<Device>();
+        device.xrDisplays = {{"left", !useVR}, {"right", !useVR}};
+        test.game.shared<KVT_Settings>().useVR = useVR;
+        KVT_SceneManager::Instance(test.game);
+        for (const XRDisplay& display : device.xrDisplays) EXPECT_EQ(display.running, useVR) << display.name;
+    }
 }
 
 }  // namespace
