@@ -6,6 +6,7 @@ uniform sampler2D detailMap0, detailMap1, detailMap2, detailMap3;
 
 varying vec3 position;
 varying vec4 uv;  // in the colours, and in the ground map
+varying vec4 wall;  // on the outer wall: xyz the way that it faces, w metres below the rim; else 0
 #ifdef SHADOWS
 varying vec3 shadowPlace;
 #endif
@@ -21,6 +22,7 @@ vec2 uvIn(sampler2D map) {
 void main() {
     position = inPosition + model[3].xyz + vec3(0.0, inColor.r * morph, 0.0);
     uv = vec4(uvIn(colorMap), uvIn(groundMap));
+    wall = vec4(inNormal, inColor.b) * inColor.g;
     gl_Position = worldToClip * vec4(position, 1.0);
 #ifdef SHADOWS
     shadowPlace = shadowPlaceOf(position, inNormal);
@@ -46,6 +48,24 @@ float layerPattern(float away) {
     return mix(2.0 * pattern / max(dot(low + high, vec4(1.0)), 0.01), 1.0, saturate(away / 60.0 - 1.0));
 }
 
+// The outer wall is a cut through the ground: a band of its top colour, then earth, then rock in strata.
+vec3 cutFace(vec3 top, float away) {
+    vec3 facing = normalize(wall.xyz);
+    float along = dot(position.xz, vec2(-facing.z, facing.x));
+    vec4 grain = texture(noiseMap, vec2(along, position.y) * 0.07) - 0.5;
+    float depth = wall.w + grain.r * 1.2;
+    float stratum = abs(fract(position.y * 0.23 + grain.g * 0.4) - 0.5);
+    // Strata finer than a pixel would shimmer, so they fade with distance.
+    vec3 rock = vec3(0.47, 0.43, 0.38) * (1.0 + (stratum - 0.25) * 0.5 * saturate(1.0 - away / 600.0));
+    vec3 earth = mix(vec3(0.30, 0.22, 0.15), rock, saturate((depth - 2.5) * 0.4));
+    vec3 albedo = mix(top * 0.8, earth, saturate((depth - 0.5) * 3.0)) * (1.0 + grain.a * 0.25);
+    float sun = 1.0;
+#ifdef SHADOWS
+    sun = sunShare(shadowPlace);
+#endif
+    return albedo * lighting(position, facing, saturate(dot(facing, toSun.xyz)) * sun);
+}
+
 void main() {
     vec3 sight = position - eye.xyz;
     float away = length(sight);
@@ -57,6 +77,11 @@ void main() {
 #else
     vec4 albedo = vec4(0.5, 0.5, 0.5, 1.0);
 #endif
+
+    if (wall.w > 0.0 || dot(wall.xyz, wall.xyz) > 0.25) {
+        result = vec4(mix(cutFace(albedo.rgb, away), horizon.rgb, haze(position)), 1.0);
+        return;
+    }
 
 #ifdef LAYERED
     vec4 grain = vec4(0.0);

@@ -18,7 +18,8 @@ Asset<TerrainData> hills() {
 }
 
 /// The skirts hang below the ground and face outwards, so no flap of one stands above it or inside a patch,
-/// and a gentle rim takes fewer triangles than two a stretch.
+/// and a gentle rim takes fewer triangles than two a stretch. On the terrain's outer edge a wall goes down
+/// below its lowest ground instead.
 TEST(TerrainPatches, SkirtsHangBelowTheRimAndFaceOutwards) {
     const Asset<TerrainData> data = hills();
     TerrainPatches patches(data);
@@ -29,7 +30,9 @@ TEST(TerrainPatches, SkirtsHangBelowTheRimAndFaceOutwards) {
     const auto chosen = patches.choose(list, Vec3(0));
     ASSERT_GT(chosen.size(), 10u);
 
+    const float lowest = std::ranges::min(data->heights);
     std::set<int> strides;
+    int allWallTriangles = 0;
     for (const auto [patch, morph] : chosen) {
         strides.insert(patch->stride);
         const Mesh& mesh = *patch->mesh;
@@ -37,27 +40,38 @@ TEST(TerrainPatches, SkirtsHangBelowTheRimAndFaceOutwards) {
         const auto hangs = [&](const Vertex& vertex) {
             return vertex.position.y < data->heightAt({vertex.position.x, vertex.position.z}) - 0.01f;
         };
-        int skirtTriangles = 0;
+        const auto isWall = [](const Vertex& vertex) { return vertex.color.g == 1; };
+        int skirtTriangles = 0, wallTriangles = 0;
         const auto& indices = mesh.parts.front();
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vertex &a = mesh.vertices[indices[i]], &b = mesh.vertices[indices[i + 1]],
                          &c = mesh.vertices[indices[i + 2]];
             if (!hangs(a) && !hangs(b) && !hangs(c)) continue;
-            ++skirtTriangles;
+            const bool wall = isWall(a) && isWall(b) && isWall(c);
+            ++(wall ? wallTriangles : skirtTriangles);
             const Vec3 facing = cross(b.position - a.position, c.position - a.position);
             const Vec3 out = (a.position + b.position + c.position) / 3.f - middle;
             EXPECT_GT(facing.x * out.x + facing.z * out.z, 0) << "a skirt faces into its patch";
             for (const Vertex* foot : {&a, &b, &c}) {
                 const float ground = data->heightAt({foot->position.x, foot->position.z});
-                if (hangs(*foot)) {
+                if (!hangs(*foot)) continue;
+                if (wall) {
+                    EXPECT_LT(foot->position.y, lowest - 1.9f);
+                    EXPECT_GT(dot(foot->normal, out), 0) << "a wall is lit from inside";
+                } else {
                     EXPECT_LE(foot->position.y, ground - patch->skirt + 1e-3f);
                 }
             }
         }
-        EXPECT_GE(skirtTriangles, 4 * 17);  // a triangle a stretch and one to close each side
-        EXPECT_LT(skirtTriangles, 4 * 16 * 2);
+        // A wall takes two triangles a stretch of its side.
+        EXPECT_EQ(wallTriangles % (16 * 2), 0);
+        const int skirted = 4 - wallTriangles / (16 * 2);
+        EXPECT_GE(skirtTriangles, skirted * 17);  // a triangle a stretch and one to close each side
+        EXPECT_LT(skirtTriangles, std::max(skirted * 16 * 2, 1));
+        allWallTriangles += wallTriangles;
     }
     EXPECT_GT(strides.size(), 1u) << "the view should take patches of several levels";
+    EXPECT_GT(allWallTriangles, 0) << "the view should take the terrain's edge";
 }
 
 /// The height that the chosen patches show at a place, each turned `morphed` of the way it is into its

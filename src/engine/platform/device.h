@@ -11,6 +11,12 @@ namespace vesk {
 
 using WallClock = std::chrono::system_clock;
 
+/// A headset's display, which the game starts and stops.
+struct XRDisplay {
+    std::string name;
+    bool running = false;
+};
+
 /// What the machine can tell and do, beyond input and drawing.
 class Device {
 public:
@@ -37,6 +43,8 @@ public:
     std::string version = builtVersion();  ///< the game's own, such as "1.0"
     bool analyticsEnabled = false;         ///< nothing is collected either way
     Orientation orientation = Orientation::Landscape;
+    bool xrEnabled = false;             ///< the engine's extended-reality setting
+    std::vector<XRDisplay> xrDisplays;  ///< those plugged in; a desktop has none
     int targetFrameRate = 60;
     bool verticalSync = true;  ///< the window waits for the screen's refresh to show a frame
     bool screenSleeps = true;  ///< the system may blank the screen while nobody touches anything

@@ -8,7 +8,8 @@ constexpr int blockCells = 2;          // along the side of a block, which a lam
 constexpr float errorPerMetre = 0.1f;  // of distance. Light comes from a map, so only outlines suffer
 constexpr float exactWithin = 12;      // metres, where wheels and their tracks must lie true
 constexpr std::size_t mostMeshes = 320;
-constexpr int trackEdge = 200;  // in the alpha of the tracks
+constexpr int trackEdge = 200;        // in the alpha of the tracks
+constexpr float wallBelowLowest = 2;  // metres of the outer wall below the terrain's floor
 
 /// Deep enough to meet a neighbour that is two levels coarser.
 void hangSkirts(TerrainPatches::Patch& patch, float parentError, float grandparentError) {
@@ -50,6 +51,41 @@ void hangSkirt(Mesh& mesh, std::span<const std::uint32_t> rim, float depth) {
     indices.insert(indices.end(), {corner, rim.back(), last});
 }
 
+/// Closes the terrain's outer edge with a wall from the rim's vertices, given from left to right as seen from
+/// outside, down to `floor`. The wall's vertices face `outwards` and carry, in the colour's green, that they
+/// are a wall, and in its blue how far they lie below the rim, for the shader to paint a cut through the
+/// ground.
+void buildWall(Mesh& mesh, std::span<const std::uint32_t> rim, Vec3 outwards, float floor) {
+    auto& indices = mesh.parts.back();
+    const auto wallVertex = [&](std::uint32_t top, float height) {
+        Vertex vertex = mesh.vertices[top];
+        const float below = vertex.position.y - height;
+        vertex.position.y = height;
+        vertex.normal = outwards;
+        vertex.color = {below == 0 ? vertex.color.r : 0, 1, below, 1};
+        mesh.vertices.push_back(vertex);
+        return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+    };
+    std::uint32_t top = wallVertex(rim.front(), mesh.vertices[rim.front()].position.y);
+    std::uint32_t bottom = wallVertex(rim.front(), floor);
+    for (std::size_t i = 1; i < rim.size(); ++i) {
+        const std::uint32_t nextTop = wallVertex(rim[i], mesh.vertices[rim[i]].position.y);
+        const std::uint32_t nextBottom = wallVertex(rim[i], floor);
+        indices.insert(indices.end(), {top, nextTop, bottom, bottom, nextTop, nextBottom});
+        top = nextTop;
+        bottom = nextBottom;
+    }
+}
+
+/// A patch on the terrain's outer edge holds its wall too.
+void lowerBorders(TerrainPatches::Patch& patch, glm::ivec2 last, float floor) {
+    const glm::ivec2 reach = patch.first + patch.stride * cells;
+    const bool onEdge = patch.first.x == 0 || patch.first.y == 0 || reach.x >= last.x || reach.y >= last.y;
+    if (!onEdge) return;
+    patch.bounds.min.y = floor;
+    for (auto& quarter : patch.quarters) lowerBorders(quarter, last, floor);
+}
+
 }  // namespace
 
 TerrainPatches::TerrainPatches(Asset<TerrainData> land) : data(std::move(land)) {
@@ -58,6 +94,8 @@ TerrainPatches::TerrainPatches(Asset<TerrainData> land) : data(std::move(land)) 
     root_ = measure({0, 0}, stride);
     hangSkirts(root_, root_.error, root_.error);
     root_.parentError = 0;
+    floor_ = std::min(root_.bounds.min.y, 0.f) - wallBelowLowest;
+    lowerBorders(root_, data->points - 1, floor_);
 }
 
 glm::ivec2 TerrainPatches::pointOf(const Patch& patch, glm::ivec2 vertex) const {
@@ -179,9 +217,11 @@ Mesh TerrainPatches::meshOf(const Patch& patch, std::vector<MeshPiece>& pieces) 
             for (int x = from.x; x <= to.x; ++x) holdCorner(piece, index(x, z));
         piece.count = indices.size() - piece.first;
     }
-    // A gap is seen from the lower side, so each skirt faces outwards.
+    // A gap is seen from the lower side, so each skirt faces outwards. On the terrain's outer edge, where no
+    // neighbour's ground comes, a wall closes it instead, as the side of a block of ground.
     std::vector<std::uint32_t> rim;
-    const auto side = [&](glm::ivec2 from, glm::ivec2 step, int steps) {
+    const glm::ivec2 last = data->points - 1;
+    const auto side = [&](glm::ivec2 from, glm::ivec2 step, int steps, Vec3 outwards, bool outer) {
         MeshPiece& piece = pieces.emplace_back(MeshPiece{.first = indices.size()});
         rim.clear();
         for (int i = 0; i <= steps; ++i) {
@@ -189,14 +229,18 @@ Mesh TerrainPatches::meshOf(const Patch& patch, std::vector<MeshPiece>& pieces) 
             holdCorner(piece, rim.back());
         }
         const std::size_t bottoms = mesh.vertices.size();
-        hangSkirt(mesh, rim, patch.skirt);
+        if (outer)
+            buildWall(mesh, rim, outwards, floor_);
+        else
+            hangSkirt(mesh, rim, patch.skirt);
         for (std::size_t bottom = bottoms; bottom < mesh.vertices.size(); ++bottom) holdCorner(piece, bottom);
         piece.count = indices.size() - piece.first;
     };
-    side({0, 0}, {1, 0}, count.x);
-    side({count.x, count.y}, {-1, 0}, count.x);
-    side({0, count.y}, {0, -1}, count.y);
-    side({count.x, 0}, {0, 1}, count.y);
+    const glm::ivec2 end = patch.first + reach;
+    side({0, 0}, {1, 0}, count.x, -axis::forward, patch.first.y == 0);
+    side({count.x, count.y}, {-1, 0}, count.x, axis::forward, end.y == last.y);
+    side({0, count.y}, {0, -1}, count.y, -axis::right, patch.first.x == 0);
+    side({count.x, 0}, {0, 1}, count.y, axis::right, end.x == last.x);
     return mesh;
 }
 

@@ -46,6 +46,7 @@ private:
     void forgetOldest();
 
     Patch root_;
+    float floor_ = 0;  ///< metres: the bottom of the walls along its outer edge
     std::vector<Patch*> meshed_;
     unsigned looks_ = 0;
 };

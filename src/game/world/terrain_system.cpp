@@ -33,8 +33,33 @@ void WorldTerrain::onDestroy() {
 void TerrainSystem::onEnable() {
     if (_world) return;
     InitWorld(false);
+    // The tiles are the scene's own, so they come back when it is loaded again.
+    auto& kept = game().shared<KeptTiles>().bySystem;
+    if (const auto found = kept.find(keptName()); found != kept.end()) {
+        for (KeptTiles::Tile& kept : found->second) {
+            Node& tile = newTile(kept.coords);
+            tile.setPosition(kept.position);
+            finishTile(tile, kept.coords, std::move(kept.data));
+        }
+        kept.erase(found);
+    }
     ReconnectGeneratedTerrains();
+    UpdateNeighbours();
 }
+
+void TerrainSystem::onDestroy() {
+    std::vector<KeptTiles::Tile> tiles;
+    for (const auto& [coords, terrain] : _terrains) {
+        if (!terrain) continue;
+        tiles.push_back({coords, terrain->data, terrain->node().position()});
+        // Its system no longer counts it.
+        if (const Ref<WorldTerrain> marker = terrain->node().get<WorldTerrain>())
+            marker->terrainSystem = nullptr;
+    }
+    if (!tiles.empty()) game().shared<KeptTiles>().bySystem[keptName()] = std::move(tiles);
+}
+
+std::string TerrainSystem::keptName() const { return scene().name() + ":" + node().path(); }
 
 void TerrainSystem::InitWorld(bool vulkan) {
     WorldDef definition;
@@ -159,9 +184,17 @@ void TerrainSystem::addTile(GridCoords coords, Handle handle, const Collector& c
     // The data is whole before the terrain and its collider first see it.
     auto data = std::make_shared<TerrainData>();
     Terrains::ReadTerrainData(*data, collector.native(), handle);
-    Node& tile = scene().create(fmt::format("Terrain ({}, {})", coords.x, coords.y), node());
+    Node& tile = newTile(coords);
     Terrains::UpdateTerrainBBox(tile, *data, collector.native().terrainGetBBox(handle));
     Terrains::ReadTerrainTextures(*data, handle, collector);
+    finishTile(tile, coords, std::move(data));
+}
+
+Node& TerrainSystem::newTile(GridCoords coords) {
+    return scene().create(fmt::format("Terrain ({}, {})", coords.x, coords.y), node());
+}
+
+void TerrainSystem::finishTile(Node& tile, GridCoords coords, Asset<TerrainData> data) {
     tile.add<WorldTerrain>([&](WorldTerrain& marker) {
         marker.terrainSystem = this;
         marker.coords = coords;

@@ -29,6 +29,16 @@ private:
     void onDestroy() override;
 };
 
+/// The tiles of the terrain systems of scenes that were left, which come back with their scene.
+struct KeptTiles {
+    struct Tile {
+        GridCoords coords;
+        Asset<TerrainData> data;
+        Vec3 position;
+    };
+    std::map<std::string, std::vector<Tile>> bySystem;  ///< by the scene's name and the system's path
+};
+
 /// Generates a grid of square terrain tiles under its node, one zone of the world at a time, from a world
 /// that its settings define: Perlin heights, biomes if wanted, and a layer of ground for each of `layers`.
 class TerrainSystem final : public Component {
@@ -81,6 +91,10 @@ public:
 
 private:
     void onEnable() override;
+    void onDestroy() override;
+    std::string keptName() const;
+    Node& newTile(GridCoords coords);
+    void finishTile(Node& tile, GridCoords coords, Asset<TerrainData> data);
     void generateInTurn(std::vector<GridCoords> coords, std::size_t next);
     void addTile(GridCoords coords, Handle handle, const Collector& collector);
 

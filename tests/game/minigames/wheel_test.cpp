@@ -110,6 +110,29 @@ TEST_F(SpinGame, AfterEverySectorTheWheelSpinsAgain) {
     EXPECT_EQ(seen.size(), kinds);
 }
 
+// Prizes that no sector brings today: bonus spins without an offer, and a shield, which guards nothing.
+TEST_F(SpinGame, ShowsAmountsWholeAndTheSpareBonusesOnlyCloseTheirPanels) {
+    game.prefs.setInt("PlayerMoney", 1'250'000);
+    open();
+    UIGlobal& ui = *scene.find<UIGlobal>();
+    EXPECT_EQ(ui.label(1)->shown(), "1250000");
+
+    const Ref<Node> spins = ui.Panels.at(3);
+    spins->setActive(true);
+    step();
+    EXPECT_EQ(ui.label(2)->shown(), "x10");
+    spins->get<Spins>()->SendForCalculate();
+    EXPECT_EQ(wheel().popitok, 20);
+
+    const Ref<Node> shield = ui.node().find("PanelShield");
+    ASSERT_TRUE(shield);
+    shield->setActive(true);
+    run(0.5f);
+    shield->get<Shield>()->SendForCalculate();
+    EXPECT_FALSE(shield->active());
+    EXPECT_FALSE(scene.find<GameManagerGM5>()->busy());
+}
+
 TEST(TimedRewards, CountdownsAndStoredMoments) {
     const std::vector<std::pair<float, std::string>> countdowns{{0, "00:00:00"},
                                                                 {59.2f, "00:01:00"},

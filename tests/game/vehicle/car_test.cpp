@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/effects/car_sounds.h"
 #include "game/vehicle/effects/wheel_trail.h"
@@ -179,6 +180,18 @@ TEST(Showroom, ShowsOneCarAtATimeStandingOnItsPodium) {
     EXPECT_EQ(shown[0]->node().name(), "atv(Clone)");
     EXPECT_EQ(KVT_SceneManager::Instance(garage.game).activePlayerVehicle, shown[0]);
     EXPECT_LT(length(shown[0]->node().position()), 0.05f);
+}
+
+// A desktop has no headset, but one that had would have its displays follow the settings.
+TEST(Car, TheSceneManagerSwitchesTheHeadsetsAsTheSettingsSay) {
+    for (const bool useVR : {true, false}) {
+        TestGame test;
+        Device& device = test.game.shared<Device>();
+        device.xrDisplays = {{"left", !useVR}, {"right", !useVR}};
+        test.game.shared<KVT_Settings>().useVR = useVR;
+        KVT_SceneManager::Instance(test.game);
+        for (const XRDisplay& display : device.xrDisplays) EXPECT_EQ(display.running, useVR) << display.name;
+    }
 }
 
 }  // namespace

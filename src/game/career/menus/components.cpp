@@ -9,13 +9,15 @@
 #include "game/career/menus/setting_sliders.h"
 #include "game/career/menus/setting_toggles.h"
 #include "game/career/widgets/screen_swipe.h"
+#include "game/career/widgets/swipe_listener.h"
 
 namespace vesk {
 
 void registerMenus(Registry& registry) {
     registry.add<DestroySec, DestroyRootGameobject, DisableSec, DestroyLikeThis, resto>();
     registry.add<CanvasHelper, fonScale, ExpandAnim, SpriteAtlasScript, detectLang, UXSAidleTime>();
-    registry.add<ScreenSwipe, LevelEnter, ToggleLevStar, LevHard, levelPlay, LevelName, RatePrompt>();
+    registry.add<ScreenSwipe, TestEventListener, LevelEnter, ToggleLevStar, LevHard, levelPlay, LevelName>();
+    registry.add<RatePrompt>();
     registry.add<ToggleDiff, ToggleGAS, ToggleGearBox, ToggleSteer, ToggleTab>();
     registry.add<ToggleParticles, ToggleSkidmarks, ToggleShadows, ToggleDriver, ToggleFPS>();
     registry.add<btnSizeSlider, btnTransparencySlider, accSlider>();

@@ -27,8 +27,9 @@ public:
         co_await realSeconds(sec);
         node().root().destroy();
     }
+    void BuyNow() {}  ///< a popup's buy button, which sells nothing yet
 
-    COMPONENT(DestroyRootGameobject, FIELDS(sec), OPERATIONS(DestrS))
+    COMPONENT(DestroyRootGameobject, FIELDS(sec), OPERATIONS(DestrS, BuyNow))
 };
 
 /// Hides its node again a while after each time it is shown.

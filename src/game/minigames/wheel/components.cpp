@@ -15,7 +15,7 @@ void registerWheel(Game& game) {
     Registry& registry = game.registry();
     registry.add<WheelManager, SectorEntry, GameManagerGM5, UIGlobal, AudioManager>();
     registry.add<TimedRewards, IntegrationTimedRewards>();
-    registry.add<Attack, RandomVillage, Chest, Spins>();
+    registry.add<Attack, RandomVillage, Chest, Spins, Shield>();
     registry.add<ButtonTextColor, DisableFloating, rotationIcons, rotateWheelMG5, updateTextOnly>();
     registry.add<ForceScrolling, ParticleControle, PlaySoundShield, SendEvent>();
 }

@@ -8,7 +8,8 @@
 namespace vesk {
 namespace {
 
-constexpr int chestOpening = 1, chestOpened = 2, chestEnters = 3, spinsEnter = 5, collected = 6;
+constexpr int chestOpening = 1, chestOpened = 2, chestEnters = 3, spinsEnter = 5, collected = 6,
+              shieldEnters = 15;
 
 GameManagerGM5& spinGame(const Scene& scene) {
     const Ref<GameManagerGM5> found = scene.find<GameManagerGM5>();
@@ -68,7 +69,8 @@ GameManagerGM5& Spins::gameManager() const { return spinGame(scene()); }
 
 void Spins::CalculateAmountSpins() {
     const GameManagerGM5& manager = gameManager();
-    SpinsWin = manager.OfferSpins ? manager.AmountSpinsOffer : 10;
+    SpinsWin =
+        manager.OfferSpins ? manager.AmountSpinsOffer : static_cast<float>(manager.CalculateSpinsWin());
     if (manager.UI) manager.UI->setText(2, fmt::format("x{:02}", static_cast<int>(SpinsWin)));
 }
 
@@ -83,5 +85,10 @@ void Spins::SendForCalculate() {
 
 void Spins::PlayEntry() { gameManager().sounds().PlaySound(spinsEnter); }
 void Spins::PlayCollect() { gameManager().sounds().PlaySound(collected); }
+
+GameManagerGM5& Shield::gameManager() const { return spinGame(scene()); }
+
+void Shield::PlayEntry() { gameManager().sounds().PlaySound(shieldEnters); }
+void Shield::PlayCollect() { gameManager().sounds().PlaySound(collected); }
 
 }  // namespace vesk

@@ -54,4 +54,18 @@ private:
     GameManagerGM5& gameManager() const;
 };
 
+/// The shields that the wheel gives. They guard nothing yet, so collecting them only closes the panel.
+class Shield final : public Component {
+public:
+    void CalculateAmountWin() {}
+    void SendForCalculate() { node().setActive(false); }
+    void PlayEntry();
+    void PlayCollect();
+
+    COMPONENT(Shield, OPERATIONS(CalculateAmountWin, SendForCalculate, PlayEntry, PlayCollect))
+
+private:
+    GameManagerGM5& gameManager() const;
+};
+
 }  // namespace vesk

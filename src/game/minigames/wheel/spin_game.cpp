@@ -119,7 +119,7 @@ void GameManagerGM5::onCreate() {
 void GameManagerGM5::onStart() {
     if (!adsBTN) adsBTN = scene().find<RewardedAdsButtonMG5>();
     if (UI) {
-        UI->setText(1, std::to_string(_currentCoinsAmount));
+        UI->setText(1, CalculateAbbreviate(_currentCoinsAmount));
         UI->ApplyEnergyText();
     }
     if (betText) betText->setText(std::to_string(Bet));

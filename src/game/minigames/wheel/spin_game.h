@@ -92,7 +92,12 @@ public:
     void Addcoins();
     void refreshPreviousAmount() { _previousCoinsAmount = _currentCoinsAmount; }
     void SpinsOffer(int amount);
-    void winCoins(int amount);  ///< stored at once; the label counts up
+    void winCoins(int amount);                    ///< stored at once; the label counts up
+    int CalculateSpinsWin() const { return 10; }  ///< offered when a sector names no number
+    int CalculateRPWin() const { return 1; }      ///< not read
+    /// Amounts are shown whole, however large.
+    std::string CalculateWinCoinsWinning(int amount) const { return std::to_string(amount); }
+    std::string CalculateAbbreviate(int amount) const { return std::to_string(amount); }
 
     COMPONENT(GameManagerGM5,
               FIELDS(UI, adsBTN, _currentCoinsAmount, energy, Bet, betText, CurrentSpinning, CurrentCollect,
@@ -100,7 +105,8 @@ public:
                      AmountShieldsWin, WinCoinsAfterAttack, CoinsBuying, ChestIDBuy, CoinsBuyOrWin, portrait,
                      started),
               OPERATIONS(Started, DeductEnergy, UpdateCoins, UpdateRP, Addcoins, refreshPreviousAmount,
-                         SpinsOffer))
+                         SpinsOffer, CalculateSpinsWin, CalculateRPWin, CalculateWinCoinsWinning,
+                         CalculateAbbreviate))
 
 private:
     void onCreate() override;

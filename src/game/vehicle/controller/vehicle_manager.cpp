@@ -1,7 +1,9 @@
 #include "game/vehicle/controller/vehicle_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/scene/game.h"
+#include "game/common/xr_compat.h"
 #include "game/vehicle/controller/vehicle_settings.h"
 
 namespace vesk {
@@ -14,6 +16,7 @@ KVT_SceneManager& KVT_SceneManager::Instance(Game& game) {
 void KVT_SceneManager::onCreate() {
     recorder = node().getOrAdd<KVT_Recorder>();
     activePlayerCamera = scene().find<CarCamera>();
+    XRCompat::SetEnabled(game().shared<Device>(), game().shared<KVT_Settings>().useVR);
 }
 
 void KVT_SceneManager::onEnable() {
