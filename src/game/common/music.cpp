@@ -33,6 +33,14 @@ void playMusic(Game& game, Asset<AudioClip> clip, float share, float seconds) {
     player->source().play();
 }
 
+void playMusicAtFullVolume(Game& game, Asset<AudioClip> clip) {
+    const auto player = MusicPlayer::find(game);
+    if (!player) return;
+    player->DoVol(1, 1);
+    player->source().clip = std::move(clip);
+    player->source().play();
+}
+
 void playMenuMusic(Game& game, float share) {
     const auto player = MusicPlayer::find(game);
     if (!player) return;

@@ -27,6 +27,8 @@ private:
 // Each does nothing where there is no music player. `share` is of the stored music volume.
 void fadeMusic(Game& game, float share = 1, float seconds = 1);
 void playMusic(Game& game, Asset<AudioClip> clip, float share = 1, float seconds = 1);
+/// As loud as the player goes, whatever the stored music volume: for a mode with a music switch of its own.
+void playMusicAtFullVolume(Game& game, Asset<AudioClip> clip);
 void playMenuMusic(Game& game, float share = 1);  ///< goes on if it is playing already
 void playFinishMusic(Game& game);
 void fadeOutMusic(Game& game);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "game/common/preference_keys.h"
 #include "game/minigames/chase/car_shop.h"
 #include "game/minigames/chase/chase_items.h"
 #include "game/minigames/chase/chase_manager.h"
@@ -29,6 +30,7 @@ TEST_F(Chase, PaysTheCappedRewardOnceAndTheWholeScoreInItsOwnMoney) {
     chase->StartGame();
     run(0.1f);
     chase->score = 1500;
+    chase->scorePerSecond = 0;  // no seconds scored on the way to the results
     chase->carsDestroyed = 25;
     chase->start(chase->GameOver(1.2f));
     chase->start(chase->GameOver(1.2f));
@@ -39,6 +41,24 @@ TEST_F(Chase, PaysTheCappedRewardOnceAndTheWholeScoreInItsOwnMoney) {
     EXPECT_EQ(shown("Score/Value"), "1500");
     EXPECT_EQ(shown("Destroyed/Value"), "25");
     EXPECT_EQ(shown("RP/Value"), "125");
+}
+
+// The crash slows time to half, and the seconds still score until the results come; after, the score stands.
+TEST_F(Chase, TheScoreRunsOnAtHalfSpeedUntilTheResults) {
+    game.prefs.setInt(pref::musicVolume, 0);  // a stored setting; the chase plays its music loud all the same
+    enter();
+    run(0.6f);
+    EXPECT_FLOAT_EQ(scene.findTagged<AudioSource>("music")->volume, 1);
+    chase->StartGame();
+    run(4.5f);
+    const int atTheCrash = chase->score;
+    chase->player->ChangeHealth(-100);
+    ASSERT_TRUE(runUntil([&] { return chase->gameOverCanvas->activeSelf(); }, 10));
+    EXPECT_GE(chase->score, atTheCrash + 2);
+    EXPECT_EQ(game.prefs.getInt("Money"), chase->score);
+    const int shown = chase->score;
+    run(5);
+    EXPECT_EQ(chase->score, shown);
 }
 
 TEST_F(Chase, TheShopWrapsRoundAndSellsOnlyWhatIsPaidFor) {

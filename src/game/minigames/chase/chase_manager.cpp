@@ -56,7 +56,7 @@ void RDHGameController::onStart() {
     if (menuCanvas) menuCanvas->setActive(true);
     if (const Ref<Node> source = scene().findTagged(soundSourceTag)) sound_ = source->get<AudioSource>();
     if (steeringWheel) steeringWheel->node().setActive(false);
-    playMusic(game(), resources().get<AudioClip>("MusicMG3"));
+    playMusicAtFullVolume(game(), resources().get<AudioClip>("MusicMG3"));
 }
 
 void RDHGameController::StartGame() {
@@ -87,10 +87,11 @@ void RDHGameController::StartGame() {
     if (steeringWheel) steeringWheel->node().setActive(true);
 }
 
-// Nothing is scored while the chase stands paused.
+// Nothing is scored while the chase stands paused. The crash halves the time, and the seconds go on scoring
+// until the results are paid.
 Sequence RDHGameController::scoreEverySecond() {
     co_await seconds(startDelay);
-    while (!isGameOver) {
+    while (!paid_) {
         if (!isPaused) ScorePerSecond();
         co_await seconds(1);
     }
@@ -189,6 +190,7 @@ Sequence RDHGameController::GameOver(float delay) {
     co_await seconds(0.5f);
     for (const Ref<Node>& screen : {pauseCanvas, gameCanvas})
         if (screen) screen->setActive(false);
+    paid_ = true;
     prefs().setInt(moneyPlayerPrefs, prefs().getInt(moneyPlayerPrefs) + score);
     pay();
     playFinishMusic(game());

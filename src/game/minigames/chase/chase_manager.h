@@ -100,6 +100,7 @@ private:
 
     Ref<AudioSource> sound_;
     Ref<RDHSpawnAroundObject> spawner_;
+    bool paid_ = false;  ///< the results are out, and the score stands
 };
 
 /// The first key or touch beside the interface starts the chase, unless the shop is open.
