@@ -48,19 +48,22 @@ void FinishDragOnline::heard(float time, bool theirsOnTie) {
 
 void FinishDragOnline::judge() {
     if (!ownTime_ || !theirTime_ || settled()) return;
-    settle(*ownTime_ < *theirTime_ || (*ownTime_ == *theirTime_ && !theirsOnTie_));
+    decide(*ownTime_ < *theirTime_ || (*ownTime_ == *theirTime_ && !theirsOnTie_));
+}
+
+void FinishDragOnline::decide(bool won) {
+    if (settled()) return;
+    if (finished())
+        settle(won);
+    else
+        finish(Line::Online, won);
     after(staying, [this] {
         RoomClient& rooms = game().shared<RoomClient>();
         if (rooms.connected()) rooms.disconnect();
     });
 }
 
-void FinishDragOnline::Pdisconnected() {
-    if (finished())
-        settle(true);
-    else
-        finish(Line::Online, true);
-}
+void FinishDragOnline::Pdisconnected() { decide(true); }
 
 void FinishDragOnline::OnPhotonSerializeView(PhotonStream& stream) {
     // Whether the line is open still goes out from the room's first player; the markers decide.

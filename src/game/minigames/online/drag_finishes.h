@@ -28,6 +28,7 @@ private:
     float raceTime() const;    ///< s since the lights here, 0 before them
     void crossAt(float time);  ///< s of the race
     void judge();
+    void decide(bool won);  ///< and leave the room a little later
 
     float lightsOut_ = -1;  ///< s of the scene's time
     std::optional<float> ownTime_, theirTime_;

@@ -74,21 +74,70 @@ protected:
     Racer first{server.address()}, second{server.address()};
 };
 
-TEST_F(OnlineTrouble, AnOpponentWhoLeavesMidRaceGivesTheOtherTheWin) {
-    startRace();
-    second.player.quit();
-    ASSERT_TRUE(awaitNetwork({&first}, [&] { return first.sees("CanvasOppDisconnected"); }));
+enum class Moment { ItsCarCame, Lights, Racing, AfterTheLine };
+
+struct Leaving {
+    const char* name;
+    Moment moment;
+    bool firstLeaves;  ///< the one whose car came first; its rival made the lights
+};
+
+class RivalLeaves : public OnlineTrouble, public testing::WithParamInterface<Leaving> {
+protected:
+    /// Brings the race to the moment, stepping only the games that it needs.
+    void reach(Moment moment) {
+        if (moment == Moment::ItsCarCame) {
+            pickCars(first, second);
+            ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.cars() == 2; }));
+        } else if (moment == Moment::Lights) {
+            pickCars(first, second);
+            ASSERT_TRUE(awaitNetwork({&first, &second}, [&] {
+                return first.sees("CanvasStartSvetoforOnline") && second.sees("CanvasStartSvetoforOnline");
+            }));
+            ASSERT_FALSE(first.level().canStartNow || second.level().canStartNow);
+        } else if (moment == Moment::Racing) {
+            startRace();
+        } else {
+            // The rival stands still and has not yet heard the time: this game waits for it.
+            lineUp(first, second);
+            first.player.drive(true);
+            ASSERT_TRUE(runUntil(
+                {&first}, [&] { return first.level().ended; }, 60));
+            first.player.drive(false);
+        }
+    }
+};
+
+TEST_P(RivalLeaves, TheOneWhoStaysWinsAndGoesOn) {
+    reach(GetParam().moment);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Racer& stays = GetParam().firstLeaves ? second : first;
+    (GetParam().firstLeaves ? first : second).player.quit();
+    ASSERT_TRUE(awaitNetwork({&stays}, [&] { return stays.sees("CanvasOppDisconnected"); }));
     runUntil(
-        {&first}, [] { return false; }, 0.5f);
-    first.player.shot(shotFolder() / "opponent-gone.png");
+        {&stays}, [] { return false; }, 0.5f);
+    stays.player.shot(shotFolder() / fmt::format("rival-gone-{}.png", GetParam().name));
     ASSERT_TRUE(runUntil(
-        {&first}, [&] { return first.sees("CanvasFinishMG4"); }, 10));
+        {&stays}, [&] { return stays.sees("CanvasFinishMG4"); }, 10));
+    // The lights, had they been left running, would give the car back after the result.
     runUntil(
-        {&first}, [] { return false; }, 1);
-    EXPECT_EQ(first.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
-    EXPECT_EQ(first.money(), 500);
-    first.player.shot(shotFolder() / "opponent-left.png");
+        {&stays}, [] { return false; }, 6);
+    EXPECT_EQ(stays.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(std::pair(stays.money(), stays.rp()), std::pair(500, 50));
+    EXPECT_FALSE(stays.sees("tag:UIUPR"));
+    stays.player.shot(shotFolder() / fmt::format("rival-left-{}.png", GetParam().name));
+    stays.player.tap("CanvasFinishMG4/ButtonBack");
+    EXPECT_TRUE(runUntil(
+        {&stays}, [&] { return stays.scene().name() == "minigames"; }, 5));
 }
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, RivalLeaves,
+                         testing::Values(Leaving{"ItsCarCame", Moment::ItsCarCame, false},
+                                         Leaving{"LightsFirst", Moment::Lights, true},
+                                         Leaving{"LightsSecond", Moment::Lights, false},
+                                         Leaving{"Racing", Moment::Racing, false},
+                                         Leaving{"AfterTheLine", Moment::AfterTheLine, false}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
     startRace();
