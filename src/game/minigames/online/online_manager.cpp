@@ -203,6 +203,7 @@ void GameManagerOnline::RivalGone() {
     // The race is decided: neither the lights, the wait nor the controls may go on to give one that nobody
     // runs.
     removeControls(scene());
+    if (const auto line = FinishOnline->get<FinishDragOnline>()) line->giveUp();
     for (const auto& lights : scene().findAll<ActivateSvetoforr>()) lights->node().destroy();
     for (const Ref<Node>& waiting : scene().findAllTagged("waitingOpponent")) waiting->destroy();
     OpponentLeft("win");

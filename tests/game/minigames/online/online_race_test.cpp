@@ -155,6 +155,85 @@ TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
         {&first}, [&] { return first.scene().name() == "minigames"; }, 5));
 }
 
+/// A stranger on the rooms: it joins the first room it finds, makes a car that never moves and lights the
+/// start, and then says, or does not, that its car is across in `claim` seconds. It sends a dozen messages
+/// at most, to 127.0.0.1 alone.
+class Stranger {
+public:
+    Stranger(std::uint16_t port, std::optional<float> claim)
+        : link_(rooms::Endpoint::connect("127.0.0.1", port)), claim_(claim) {}
+
+    /// Answers what the server said; true once it has sent all it meant to.
+    bool serve() {
+        for (auto event = link_->poll(); event; event = link_->poll()) {
+            if (event->kind == rooms::Endpoint::Event::Kind::Connected)
+                send(rooms::Hello{.nickname = "Stranger"});
+            if (event->kind != rooms::Endpoint::Event::Kind::Received) continue;
+            const auto message = rooms::decodeToClient(event->bytes);
+            if (!message) continue;
+            if (std::holds_alternative<rooms::Welcome>(*message)) send(rooms::JoinLobby{});
+            if (std::holds_alternative<rooms::JoinedLobby>(*message) ||
+                std::holds_alternative<rooms::JoinRandomFailed>(*message))
+                send(rooms::JoinRandom{});
+            if (const auto* joined = std::get_if<rooms::JoinedRoom>(&*message)) lightUp(joined->actor);
+        }
+        return done_;
+    }
+
+private:
+    void send(const rooms::ToServer& message) {
+        if (++sent_ <= 12) link_->send(0, rooms::encode(message), true);
+    }
+    void lightUp(std::int32_t actor) {
+        const std::int32_t first = actor * rooms::viewsPerActor;
+        send(rooms::Instantiate{.view = first + 1, .name = "CHR", .pose = {.position = {-30, 0, 0}}});
+        send(rooms::Instantiate{.view = first + 2, .name = "CanvasStartSvetoforOnline"});
+        if (claim_)
+            send(rooms::Instantiate{
+                .view = first + 3, .name = "FinishedOnline", .pose = {.position = {*claim_, 0, 0}}});
+        done_ = true;
+    }
+
+    std::unique_ptr<rooms::Endpoint> link_;
+    std::optional<float> claim_;
+    int sent_ = 0;
+    bool done_ = false;
+};
+
+struct Claim {
+    const char* name;
+    std::optional<float> seconds;
+};
+
+class StrangerClaims : public testing::TestWithParam<Claim> {};
+
+// A time that no car can drive, one that its car was never seen to drive, or none at all: the player who
+// drives to the line wins, and is paid for it.
+TEST_P(StrangerClaims, OnlyWhatCouldBeTrueDecides) {
+    RoomServer server;
+    Racer racer(server.address(), 1000, 100);
+    racer.enter();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.player.canTap("CanvasStartGarage/1"); }));
+    racer.player.tap("CanvasStartGarage/1");
+    racer.scene().find<CountDown>()->a = 1e6f;
+    Stranger stranger(server.port, GetParam().seconds);
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return stranger.serve() && racer.level().canStartNow; }));
+    racer.player.drive(true);
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] {
+        stranger.serve();
+        return racer.sees("CanvasFinishMG4");
+    }));
+    racer.player.drive(false);
+    runUntil(
+        {&racer}, [] { return false; }, 1);
+    EXPECT_EQ(racer.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(std::pair(racer.money(), racer.rp()), std::pair(1500, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, StrangerClaims,
+                         testing::Values(Claim{"AtOnce", 0.01f}, Claim{"Unseen", 9}, Claim{"Nothing", {}}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
 TEST(OnlineRooms, AServerThatIsNotThereIsToldWithinSeconds) {
     Racer racer("127.0.0.1:" + std::to_string(freePort()));
     racer.enter();
