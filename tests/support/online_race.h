@@ -73,8 +73,8 @@ inline bool awaitNetwork(std::initializer_list<Racer*> racers, const std::functi
     return true;
 }
 
-/// Both games on the line, and the lights out on both: `first` picks its car, then `second`.
-inline void lineUp(Racer& first, Racer& second, const std::string& firstCar = "1") {
+/// Both games in one room, and both cars picked: `first` picks its car, then `second`.
+inline void pickCars(Racer& first, Racer& second, const std::string& firstCar = "1") {
     const std::string firstPick = "CanvasStartGarage/" + firstCar;
     // The second comes once the first has a room, or each might open one of its own.
     first.enter();
@@ -87,6 +87,12 @@ inline void lineUp(Racer& first, Racer& second, const std::string& firstCar = "1
         return second.player.canTap("CanvasStartGarage/1") && second.cars() == 1;
     }));
     second.player.tap("CanvasStartGarage/1");
+}
+
+/// Both games on the line, and the lights out on both: `first` picks its car, then `second`.
+inline void lineUp(Racer& first, Racer& second, const std::string& firstCar = "1") {
+    pickCars(first, second, firstCar);
+    if (testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(awaitNetwork({&first, &second},
                              [&] { return first.level().canStartNow && second.level().canStartNow; }))
         << first.level().canStartNow << second.level().canStartNow << " cars " << first.cars()

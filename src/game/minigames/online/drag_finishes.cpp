@@ -3,26 +3,62 @@
 #include "engine/physics/collider.h"
 #include "game/common/music.h"
 #include "game/common/tags.h"
+#include "game/minigames/online/online_manager.h"
 
 namespace vesk {
 namespace {
 
 bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(collider, "Opponent"); }
 
+float secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<float>(to - from).count();
+}
+
 }  // namespace
+
+void FinishDragOnline::onStart() {
+    const auto manager = scene().find<GameManagerOnline>();
+    if (!manager) return;
+    // From the start nearer the line, for a rival may have either.
+    std::optional<Vec3> way;
+    for (const Ref<Node>& start : {manager->SpawnPoint, manager->SpawnPoint2}) {
+        const Vec3 each = start ? flat(node().position() - start->position()) : Vec3(0);
+        if (start && (!way || length(each) < length(*way))) way = each;
+    }
+    if (!way) return;
+    shortest_ = std::sqrt(2 * length(*way) / hardestStart);
+    toward_ = normalize(*way);
+}
 
 void FinishDragOnline::onPhysicsStep() {
     if (lightsOut_ < 0 && GM && GM->canStartNow) lightsOut_ = clock().sinceSceneStart();
-    // Beaten: the other car's time has gone by here.
-    if (theirTime_ && !ownTime_ && raceTime() > *theirTime_) crossAt(raceTime());
+    watchRival();
+    judge();
 }
 
 void FinishDragOnline::onTriggerEnter(Collider& other) {
     const Ref<PhotonView> view = other.node().root().get<PhotonView>();
     // The opponent's car here is only its copy: its own game times it.
-    if (!node().get<BoxCollider>()->enabled() || !isCar(other) || !view || !view->IsMine() || ownTime_)
+    if (!node().get<BoxCollider>()->enabled() || !isCar(other) || !view || !view->IsMine() || ownTime_ ||
+        lightsOut_ < 0)
         return;
     crossAt(raceTime());
+}
+
+/// When the rival's car, as this game shows it, passes the line: a copy may leap over the trigger between two
+/// of its states, so its side of the line is what counts. No car gets here sooner than `shortest_`, however
+/// it was put here.
+void FinishDragOnline::watchRival() {
+    if (seen_ || lightsOut_ < 0) return;
+    for (const auto& car : scene().findAll<KVT_CarControllerV3>()) {
+        const Ref<PhotonView> view = car->node().get<PhotonView>();
+        if (!view || view->IsMine()) continue;
+        const float beyond = dot(car->node().position() - node().position(), toward_);
+        const auto [last, fresh] = beyond_.try_emplace(view->viewID, beyond);
+        const bool crossed = !fresh && last->second < 0 && beyond >= 0;
+        last->second = beyond;
+        if (crossed && raceTime() >= shortest_) seen_ = Sighting{raceTime(), Clock::now()};
+    }
 }
 
 float FinishDragOnline::raceTime() const {
@@ -31,6 +67,7 @@ float FinishDragOnline::raceTime() const {
 
 void FinishDragOnline::crossAt(float time) {
     ownTime_ = time;
+    crossed_ = Clock::now();
     node().get<BoxCollider>()->setEnabled(false);
     if (const auto network = PhotonNetworkScene::of(scene()))
         network->Instantiate("FinishedOnline", finishedTrueOnline::placeFor(time), Quat(1, 0, 0, 0));
@@ -39,28 +76,64 @@ void FinishDragOnline::crossAt(float time) {
 }
 
 void FinishDragOnline::heard(float time, bool theirsOnTie) {
-    if (theirTime_ || !std::isfinite(time)) return;
-    theirTime_ = std::max(time, 0.f);
-    theirsOnTie_ = theirsOnTie;
-    if (!ownTime_ && raceTime() > *theirTime_) crossAt(raceTime());
+    if (claim_ || !std::isfinite(time)) return;
+    claim_ = Claim{std::max(time, 0.f), theirsOnTie, Clock::now()};
     judge();
 }
 
+// The two games' clocks differ by the lights' delay, and the network's delay is real time, which a game's
+// clock need not keep to: the car must be seen near its time by the one, and near its word by the other.
+bool FinishDragOnline::believable() const {
+    return claim_ && seen_ && claim_->time >= shortest_ && seen_->time >= claim_->time - earliest &&
+           std::abs(secondsBetween(claim_->heard, seen_->real)) <= networkDelay;
+}
+
+bool FinishDragOnline::dismissed() const {
+    return claim_ && !believable() &&
+           (claim_->time < shortest_ || seen_ || secondsBetween(claim_->heard, Clock::now()) > networkDelay);
+}
+
+bool FinishDragOnline::silent() const {
+    return ownTime_ && !claim_ && raceTime() > *ownTime_ + silence &&
+           secondsBetween(crossed_, Clock::now()) > silence;
+}
+
 void FinishDragOnline::judge() {
-    if (!ownTime_ || !theirTime_ || settled()) return;
-    settle(*ownTime_ < *theirTime_ || (*ownTime_ == *theirTime_ && !theirsOnTie_));
+    if (settled() || givenUp_ || lightsOut_ < 0) return;
+    if (believable()) {
+        if (ownTime_)
+            decide(*ownTime_ < claim_->time || (*ownTime_ == claim_->time && !claim_->theirsOnTie));
+        else if (raceTime() > claim_->time)
+            crossAt(raceTime());  // beaten
+        return;
+    }
+    // This game's own view of the line decides.
+    const bool theirsFirst = seen_ && (!ownTime_ || seen_->time <= *ownTime_);
+    const bool ownView = dismissed() || (claim_ && ownTime_ && !theirsFirst && claim_->time > *ownTime_);
+    if (ownView && theirsFirst) {
+        if (!ownTime_) crossAt(raceTime());
+        decide(false);
+    } else if (ownView && ownTime_) {
+        decide(true);
+    } else if (silent()) {
+        if (const auto manager = scene().find<GameManagerOnline>()) manager->RivalGone();
+    }
+}
+
+void FinishDragOnline::decide(bool won) {
+    if (settled()) return;
+    node().get<BoxCollider>()->setEnabled(false);
+    if (finished())
+        settle(won);
+    else
+        finish(Line::Online, won);
     after(staying, [this] {
         RoomClient& rooms = game().shared<RoomClient>();
         if (rooms.connected()) rooms.disconnect();
     });
 }
 
-void FinishDragOnline::Pdisconnected() {
-    if (finished())
-        settle(true);
-    else
-        finish(Line::Online, true);
-}
+void FinishDragOnline::Pdisconnected() { decide(true); }
 
 void FinishDragOnline::OnPhotonSerializeView(PhotonStream& stream) {
     // Whether the line is open still goes out from the room's first player; the markers decide.

@@ -1,11 +1,13 @@
 #include "game/minigames/online/online_manager.h"
 
 #include "engine/core/text.h"
+#include "game/career/level/start_lights.h"
 #include "game/common/car_identity.h"
 #include "game/common/scene_change.h"
 #include "game/minigames/online/drag_finishes.h"
 #include "game/minigames/online/network_view.h"
 #include "game/vehicle/camera/vehicle_camera.h"
+#include "game/vehicle/controller/endings.h"
 
 namespace vesk {
 namespace {
@@ -93,15 +95,10 @@ void GameManagerOnline::listen() {
         log().info("Joined Room");
         if (rooms.playerList().size() == 2) rooms.setRoomVisible(false);
     });
-    rooms.OnPlayerLeftRoom.connect(*this, [this, &rooms](int) {
-        if (!enabled()) return;
-        if (racing())
-            OpponentLeft("win");
-        else if (level_->ended) {
-            // The race is over, and the room is empty; a time that had not come by now never will.
-            if (const auto line = FinishOnline->get<FinishDragOnline>()) line->Pdisconnected();
-            rooms.disconnect();
-        }
+    // Whatever the rival made, its car or the lights, means that the race has begun for this game too.
+    rooms.OnInstantiated.connect(*this, [this](const RoomClient::NetObject&) { rivalCame_ = true; });
+    rooms.OnPlayerLeftRoom.connect(*this, [this](int) {
+        if (enabled() && rivalCame_) RivalGone();
     });
     rooms.OnDisconnected.connect(*this, [this](RoomClient::Ending) {
         if (enabled() && connectedWithThis && !decided()) disconnected();
@@ -186,8 +183,6 @@ void GameManagerOnline::dropCars(bool opponentsToo) {
     }
 }
 
-bool GameManagerOnline::racing() const { return level_->canStartNow && !level_->ended; }
-
 bool GameManagerOnline::decided() const {
     const auto line = FinishOnline->get<FinishDragOnline>();
     return level_->ended && (!line || line->settled());
@@ -202,6 +197,17 @@ void GameManagerOnline::disconnected() {
 }
 
 void GameManagerOnline::OpponentLeft(std::string verdict) { start(opponentLeft(verdict == "lose")); }
+
+void GameManagerOnline::RivalGone() {
+    if (decided() || std::exchange(rivalGone_, true)) return;
+    // The race is decided: neither the lights, the wait nor the controls may go on to give one that nobody
+    // runs.
+    removeControls(scene());
+    if (const auto line = FinishOnline->get<FinishDragOnline>()) line->giveUp();
+    for (const auto& lights : scene().findAll<ActivateSvetoforr>()) lights->node().destroy();
+    for (const Ref<Node>& waiting : scene().findAllTagged("waitingOpponent")) waiting->destroy();
+    OpponentLeft("win");
+}
 
 Sequence GameManagerOnline::opponentLeft(bool lose) {
     if (const Ref<Node> camera = scene().findTagged("PlayerCamera")) {

@@ -30,6 +30,9 @@ public:
     void OnPhotonMaxCccuReached();
     /// When the other player goes in mid-race. "lose" ends in a loss, anything else in a win.
     void OpponentLeft(std::string verdict);
+    /// The rival has gone, or says nothing that could be true, before the race was decided: this game
+    /// wins, once.
+    void RivalGone();
     void RaceComputer();  ///< the way on from a notice that the rooms cannot be had
 
     COMPONENT(GameManagerOnline,
@@ -47,12 +50,12 @@ private:
     void goOffline();
     void dropCars(bool opponentsToo);
     void disconnected();
-    bool racing() const;
     bool decided() const;  ///< the race is over, and its verdict known
     Sequence opponentLeft(bool lose);
 
     Ref<GameManager> level_;
     Ref<Node> camera_, connecting_, picker_, notice_;
+    bool rivalCame_ = false, rivalGone_ = false;
 };
 
 /// The waiting screen's clock. The count it shows is only there to look at: the wait ends after `a` seconds.

@@ -73,21 +73,70 @@ protected:
     Racer first{server.address()}, second{server.address()};
 };
 
-TEST_F(OnlineTrouble, AnOpponentWhoLeavesMidRaceGivesTheOtherTheWin) {
-    startRace();
-    second.player.quit();
-    ASSERT_TRUE(awaitNetwork({&first}, [&] { return first.sees("CanvasOppDisconnected"); }));
+enum class Moment { ItsCarCame, Lights, Racing, AfterTheLine };
+
+struct Leaving {
+    const char* name;
+    Moment moment;
+    bool firstLeaves;  ///< the one whose car came first; its rival made the lights
+};
+
+class RivalLeaves : public OnlineTrouble, public testing::WithParamInterface<Leaving> {
+protected:
+    /// Brings the race to the moment, stepping only the games that it needs.
+    void reach(Moment moment) {
+        if (moment == Moment::ItsCarCame) {
+            pickCars(first, second);
+            ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.cars() == 2; }));
+        } else if (moment == Moment::Lights) {
+            pickCars(first, second);
+            ASSERT_TRUE(awaitNetwork({&first, &second}, [&] {
+                return first.sees("CanvasStartSvetoforOnline") && second.sees("CanvasStartSvetoforOnline");
+            }));
+            ASSERT_FALSE(first.level().canStartNow || second.level().canStartNow);
+        } else if (moment == Moment::Racing) {
+            startRace();
+        } else {
+            // The rival stands still and has not yet heard the time: this game waits for it.
+            lineUp(first, second);
+            first.player.drive(true);
+            ASSERT_TRUE(runUntil(
+                {&first}, [&] { return first.level().ended; }, 60));
+            first.player.drive(false);
+        }
+    }
+};
+
+TEST_P(RivalLeaves, TheOneWhoStaysWinsAndGoesOn) {
+    reach(GetParam().moment);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Racer& stays = GetParam().firstLeaves ? second : first;
+    (GetParam().firstLeaves ? first : second).player.quit();
+    ASSERT_TRUE(awaitNetwork({&stays}, [&] { return stays.sees("CanvasOppDisconnected"); }));
     runUntil(
-        {&first}, [] { return false; }, 0.5f);
-    first.player.shot(shotFolder() / "opponent-gone.png");
+        {&stays}, [] { return false; }, 0.5f);
+    stays.player.shot(shotFolder() / fmt::format("rival-gone-{}.png", GetParam().name));
     ASSERT_TRUE(runUntil(
-        {&first}, [&] { return first.sees("CanvasFinishMG4"); }, 10));
+        {&stays}, [&] { return stays.sees("CanvasFinishMG4"); }, 10));
+    // The lights, had they been left running, would give the car back after the result.
     runUntil(
-        {&first}, [] { return false; }, 1);
-    EXPECT_EQ(first.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
-    EXPECT_EQ(first.money(), 500);
-    first.player.shot(shotFolder() / "opponent-left.png");
+        {&stays}, [] { return false; }, 6);
+    EXPECT_EQ(stays.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(std::pair(stays.money(), stays.rp()), std::pair(500, 50));
+    EXPECT_FALSE(stays.sees("tag:UIUPR"));
+    stays.player.shot(shotFolder() / fmt::format("rival-left-{}.png", GetParam().name));
+    stays.player.tap("CanvasFinishMG4/ButtonBack");
+    EXPECT_TRUE(runUntil(
+        {&stays}, [&] { return stays.scene().name() == "minigames"; }, 5));
 }
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, RivalLeaves,
+                         testing::Values(Leaving{"ItsCarCame", Moment::ItsCarCame, false},
+                                         Leaving{"LightsFirst", Moment::Lights, true},
+                                         Leaving{"LightsSecond", Moment::Lights, false},
+                                         Leaving{"Racing", Moment::Racing, false},
+                                         Leaving{"AfterTheLine", Moment::AfterTheLine, false}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
     startRace();
@@ -104,6 +153,85 @@ TEST_F(OnlineTrouble, AServerThatGoesMidRaceLeavesANoticeAndAWayOut) {
     EXPECT_TRUE(runUntil(
         {&first}, [&] { return first.scene().name() == "minigames"; }, 5));
 }
+
+/// A stranger on the rooms: it joins the first room it finds, makes a car that never moves and lights the
+/// start, and then says, or does not, that its car is across in `claim` seconds. It sends a dozen messages
+/// at most, to 127.0.0.1 alone.
+class Stranger {
+public:
+    Stranger(std::uint16_t port, std::optional<float> claim)
+        : link_(rooms::Endpoint::connect("127.0.0.1", port)), claim_(claim) {}
+
+    /// Answers what the server said; true once it has sent all it meant to.
+    bool serve() {
+        for (auto event = link_->poll(); event; event = link_->poll()) {
+            if (event->kind == rooms::Endpoint::Event::Kind::Connected)
+                send(rooms::Hello{.nickname = "Stranger"});
+            if (event->kind != rooms::Endpoint::Event::Kind::Received) continue;
+            const auto message = rooms::decodeToClient(event->bytes);
+            if (!message) continue;
+            if (std::holds_alternative<rooms::Welcome>(*message)) send(rooms::JoinLobby{});
+            if (std::holds_alternative<rooms::JoinedLobby>(*message) ||
+                std::holds_alternative<rooms::JoinRandomFailed>(*message))
+                send(rooms::JoinRandom{});
+            if (const auto* joined = std::get_if<rooms::JoinedRoom>(&*message)) lightUp(joined->actor);
+        }
+        return done_;
+    }
+
+private:
+    void send(const rooms::ToServer& message) {
+        if (++sent_ <= 12) link_->send(0, rooms::encode(message), true);
+    }
+    void lightUp(std::int32_t actor) {
+        const std::int32_t first = actor * rooms::viewsPerActor;
+        send(rooms::Instantiate{.view = first + 1, .name = "CHR", .pose = {.position = {-30, 0, 0}}});
+        send(rooms::Instantiate{.view = first + 2, .name = "CanvasStartSvetoforOnline"});
+        if (claim_)
+            send(rooms::Instantiate{
+                .view = first + 3, .name = "FinishedOnline", .pose = {.position = {*claim_, 0, 0}}});
+        done_ = true;
+    }
+
+    std::unique_ptr<rooms::Endpoint> link_;
+    std::optional<float> claim_;
+    int sent_ = 0;
+    bool done_ = false;
+};
+
+struct Claim {
+    const char* name;
+    std::optional<float> seconds;
+};
+
+class StrangerClaims : public testing::TestWithParam<Claim> {};
+
+// A time that no car can drive, one that its car was never seen to drive, or none at all: the player who
+// drives to the line wins, and is paid for it.
+TEST_P(StrangerClaims, OnlyWhatCouldBeTrueDecides) {
+    RoomServer server;
+    Racer racer(server.address(), 1000, 100);
+    racer.enter();
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return racer.player.canTap("CanvasStartGarage/1"); }));
+    racer.player.tap("CanvasStartGarage/1");
+    racer.scene().find<CountDown>()->a = 1e6f;
+    Stranger stranger(server.port, GetParam().seconds);
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] { return stranger.serve() && racer.level().canStartNow; }));
+    racer.player.drive(true);
+    ASSERT_TRUE(awaitNetwork({&racer}, [&] {
+        stranger.serve();
+        return racer.sees("CanvasFinishMG4");
+    }));
+    racer.player.drive(false);
+    runUntil(
+        {&racer}, [] { return false; }, 1);
+    EXPECT_EQ(racer.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
+    EXPECT_EQ(std::pair(racer.money(), racer.rp()), std::pair(1500, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, StrangerClaims,
+                         testing::Values(Claim{"AtOnce", 0.01f}, Claim{"Unseen", 9}, Claim{"Nothing", {}}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST(OnlineRooms, AServerThatIsNotThereIsToldWithinSeconds) {
     Racer racer("127.0.0.1:" + std::to_string(freePort()));
