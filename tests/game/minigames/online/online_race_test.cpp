@@ -1,3 +1,4 @@
+#include "rooms/endpoint.h"
 #include "support/online_race.h"
 
 namespace vesk {
