@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -78,6 +79,38 @@ TEST_F(Save, ADamagedOneIsKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(fs::file_size(folder / "save-damaged-1.db"), 5000u);
     EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
 }
+
+// Saves that hold no table the game can write to: an empty file, and tables of a foreign shape.
+class ForeignSave : public Save, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignSave, IsKeptAsideAndThePlayerIsTold) {
+    if (*GetParam() == '\0') {
+        std::ofstream(folder / "save.db").flush();
+    } else {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, GetParam(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    {
+        Preferences prefs(folder);
+        EXPECT_THAT(prefs.takeProblem(), testing::Optional(HasSubstr("damaged")));
+        prefs.setInt(pref::money, 700);
+    }
+    EXPECT_TRUE(fs::exists(folder / "save-damaged-1.db"));
+    Preferences prefs(folder);
+    EXPECT_EQ(prefs.takeProblem(), std::nullopt);
+    EXPECT_EQ(prefs.getInt(pref::money), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ForeignSave,
+    testing::Values(
+        "", "CREATE TABLE scores (name, points)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, since NOT NULL)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (value < 0)) WITHOUT ROWID",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"));
 
 TEST_F(Save, OnAFullDiskTheGameGoesOnFromMemoryAndTheOldSaveStaysWhole) {
     storeMoney(500);
