@@ -136,6 +136,33 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
+class MistypedStart : public Save, public testing::WithParamInterface<Preference> {};
+
+// Only the boot writes "started", and only after the defaults; of another type it still says they were
+// written.
+TEST_P(MistypedStart, KeepsTheBalancesAndIsMendedWithAWarning) {
+    {
+        Preferences prefs(folder);
+        prefs.set(pref::started, GetParam());
+        prefs.setInt(pref::money, 500);
+        prefs.setInt(pref::rp, 40);
+    }
+    Options options = TestGame::options();
+    options.saveFolder = folder;
+    TestGame test(options);
+    test.game.loadSceneNow("loadscene");
+    ASSERT_TRUE(test.runUntil([&] { return test.scene.name() == "menu"; }, 5));
+
+    EXPECT_EQ(test.game.prefs.getInt(pref::money), 500);
+    EXPECT_EQ(test.game.prefs.getInt(pref::rp), 40);
+    EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
+    EXPECT_THAT(test.game.log.recent(),
+                testing::Contains(testing::Field(&Log::Line::text, HasSubstr("started"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MistypedStart,
+                         testing::Values(Preference("1"), Preference(1.f), Preference("x")));
+
 TEST_F(Save, BalancesNeitherWrapNorFallBelowZero) {
     storeMoney(INT_MAX - 5);
     Preferences prefs(folder);
