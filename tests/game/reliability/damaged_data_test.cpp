@@ -96,9 +96,31 @@ struct Hostile {
     const char* scene;
 };
 
+// Aliases of aliases, ten times over at each step: a billion values from a few lines.
+constexpr auto aliases = R"(a: &a [x, x, x, x, x, x, x, x, x, x]
+b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]
+c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]
+d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]
+e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]
+f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]
+g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]
+h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]
+i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
+)";
+
+constexpr auto repeats = R"(children:
+  - each: {a: 1..1000}
+    children:
+      - each: {b: 1..1000}
+        children:
+          - {each: {c: 1..1000}, name: Copy}
+)";
+
 const Hostile hostiles[] = {
     {"levels/level1.yaml", "", "level1"},
     {"scenes/garage.yaml", "children: []\n", "garage"},
+    {"scenes/shop.yaml", aliases, "shop"},
+    {"scenes/levels.yaml", repeats, "levels"},
 };
 
 class HostileData : public testing::TestWithParam<Hostile> {};
