@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -79,6 +80,38 @@ TEST_F(Save, ADamagedOneIsKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
 }
 
+// Saves that hold no table the game can write to: an empty file, and tables of a foreign shape.
+class ForeignSave : public Save, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignSave, IsKeptAsideAndThePlayerIsTold) {
+    if (*GetParam() == '\0') {
+        std::ofstream(folder / "save.db").flush();
+    } else {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, GetParam(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    {
+        Preferences prefs(folder);
+        EXPECT_THAT(prefs.takeProblem(), testing::Optional(HasSubstr("damaged")));
+        prefs.setInt(pref::money, 700);
+    }
+    EXPECT_TRUE(fs::exists(folder / "save-damaged-1.db"));
+    Preferences prefs(folder);
+    EXPECT_EQ(prefs.takeProblem(), std::nullopt);
+    EXPECT_EQ(prefs.getInt(pref::money), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ForeignSave,
+    testing::Values(
+        "", "CREATE TABLE scores (name, points)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, since NOT NULL)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (value < 0)) WITHOUT ROWID",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
 TEST_F(Save, OnAFullDiskTheGameGoesOnFromMemoryAndTheOldSaveStaysWhole) {
     storeMoney(500);
     const pid_t child = inChild([&] {
@@ -102,6 +135,33 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
     EXPECT_THAT([&] { Preferences second(folder); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
+
+class MistypedStart : public Save, public testing::WithParamInterface<Preference> {};
+
+// Only the boot writes "started", and only after the defaults; of another type it still says they were
+// written.
+TEST_P(MistypedStart, KeepsTheBalancesAndIsMendedWithAWarning) {
+    {
+        Preferences prefs(folder);
+        prefs.set(pref::started, GetParam());
+        prefs.setInt(pref::money, 500);
+        prefs.setInt(pref::rp, 40);
+    }
+    Options options = TestGame::options();
+    options.saveFolder = folder;
+    TestGame test(options);
+    test.game.loadSceneNow("loadscene");
+    ASSERT_TRUE(test.runUntil([&] { return test.scene.name() == "menu"; }, 5));
+
+    EXPECT_EQ(test.game.prefs.getInt(pref::money), 500);
+    EXPECT_EQ(test.game.prefs.getInt(pref::rp), 40);
+    EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
+    EXPECT_THAT(test.game.log.recent(),
+                testing::Contains(testing::Field(&Log::Line::text, HasSubstr("started"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MistypedStart,
+                         testing::Values(Preference("1"), Preference(1.f), Preference("x")));
 
 TEST_F(Save, BalancesNeitherWrapNorFallBelowZero) {
     storeMoney(INT_MAX - 5);

@@ -91,16 +91,19 @@ Surface surfaceOf(const Shape& shape, const Data& data) {
     return surface;
 }
 
-Mesh build(const Data& data, Resources& resources, const Finish& outer, int depth);
+Mesh build(const Data& data, Resources& resources, const Finish& outer, int depth, Growth& growth);
 
 /// The shape as it is before it is placed.
-Mesh bodyOf(const Shape& shape, const Data& data, Resources& resources, const Finish& finish, int depth) {
+Mesh bodyOf(const Shape& shape, const Data& data, Resources& resources, const Finish& finish, int depth,
+            Growth& growth) {
     if (shape.model)
-        return build(withArguments(resources.file("models", shape.model), shape.with), resources, finish, depth);
+        return build(withArguments(resources.file("models", shape.model), shape.with), resources, finish,
+                     depth, growth);
     if (shape.shapes) {
         Mesh group;
         for (const Data& entry : shape.shapes.items())
-            for (const Data& copy : repetitions(entry)) append(group, build(copy, resources, finish, depth));
+            for (const Data& copy : repetitions(entry, growth))
+                append(group, build(copy, resources, finish, depth, growth));
         return group;
     }
     Surface surface = surfaceOf(shape, data);
@@ -113,11 +116,11 @@ Mesh bodyOf(const Shape& shape, const Data& data, Resources& resources, const Fi
     return mesh;
 }
 
-Mesh build(const Data& data, Resources& resources, const Finish& outer, int depth) {
+Mesh build(const Data& data, Resources& resources, const Finish& outer, int depth, Growth& growth) {
     if (depth > deepestNesting) data.fail("a model uses itself");
     const auto shape = read<Shape>(data, resources);
     check(shape, data);
-    const Mesh body = bodyOf(shape, data, resources, shape.finishOver(outer), depth + 1);
+    const Mesh body = bodyOf(shape, data, resources, shape.finishOver(outer), depth + 1, growth);
     Mesh placed;
     for (int copy = 0; copy < shape.repeat.count; ++copy) {
         const auto steps = static_cast<float>(copy);
@@ -133,7 +136,8 @@ Mesh build(const Data& data, Resources& resources, const Finish& outer, int dept
 }  // namespace
 
 Mesh buildModel(const Data& recipe, Resources& resources) {
-    return build(withArguments(recipe, {}), resources, {}, 0);
+    Growth growth;
+    return build(withArguments(recipe, {}), resources, {}, 0, growth);
 }
 
 void defineModels(Resources& resources) {

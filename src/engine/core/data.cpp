@@ -100,6 +100,15 @@ Data Data::overlaid(const Data& top) const {
     return merged;
 }
 
+std::size_t Data::count() const {
+    std::size_t values = 1;
+    if (isList())
+        for (const Data& item : items()) values += item.count();
+    if (isMap())
+        for (const Entry& entry : entries()) values += entry.value.count();
+    return values;
+}
+
 Data Data::placedAt(Place place) const {
     Data moved = *this;
     moved.place_ = std::move(place);
@@ -109,6 +118,13 @@ Data Data::placedAt(Place place) const {
 void Data::fail(std::string_view problem) const {
     throw DataError(place_.file ? fmt::format("{}:{}: {}", *place_.file, place_.line, problem)
                                 : std::string(problem));
+}
+
+void Growth::add(std::size_t values, const Data::Place& at) {
+    values_ += values;
+    if (values_ > most)
+        Data().placedAt(at).fail(fmt::format(
+            "grows past {} values, counting every alias and repetition, so it is not read", most));
 }
 
 std::any& Data::madeAsset() const { return content_->asset; }

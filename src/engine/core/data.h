@@ -66,6 +66,7 @@ public:
     Data without(std::string_view key) const;
     Data overlaid(const Data& top) const;  ///< maps merge, all the way down; anything else is replaced
     bool sameAs(const Data& other) const { return content_ == other.content_; }
+    std::size_t count() const;  ///< of the values in it, itself one of them
 
     const Place& place() const { return place_; }
     Data placedAt(Place place) const;
@@ -83,6 +84,18 @@ private:
 struct Data::Entry {
     std::string key;
     Data value;
+};
+
+/// Counts the values that one file grows into through aliases and repetitions, and fails past a bound, since
+/// a few lines could otherwise ask for more than all the memory.
+class Growth {
+public:
+    static constexpr std::size_t most = 100'000;  ///< ten times what the largest scene grows to
+
+    void add(std::size_t values, const Data::Place& at);
+
+private:
+    std::size_t values_ = 0;
 };
 
 // Out of the class, since an empty map needs the whole of `Entry`.

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int deepestNesting = 100;  // an alias can make a document contain itself
 
-Data convert(const YAML::Node& node, const Data::Place& place, int depth) {
+Data convert(const YAML::Node& node, const Data::Place& place, int depth, Growth& growth) {
+    growth.add(1, place);
     const auto placeOf = [&](const YAML::Node& part) {
         return Data::Place{place.file, part.Mark().line + 1};
     };
@@ -15,7 +16,7 @@ Data convert(const YAML::Node& node, const Data::Place& place, int depth) {
     if (node.IsScalar()) return Data(node.Scalar()).placedAt(place);
     if (node.IsSequence()) {
         Data::List items;
-        for (const auto& item : node) items.push_back(convert(item, placeOf(item), depth + 1));
+        for (const auto& item : node) items.push_back(convert(item, placeOf(item), depth + 1, growth));
         return Data::list(std::move(items)).placedAt(place);
     }
     if (!node.IsMap()) return Data().placedAt(place);
@@ -23,7 +24,7 @@ Data convert(const YAML::Node& node, const Data::Place& place, int depth) {
     Data::Map entries;
     for (const auto& entry : node) {
         const std::string& key = entry.first.Scalar();
-        Data value = convert(entry.second, placeOf(entry.first), depth + 1);
+        Data value = convert(entry.second, placeOf(entry.first), depth + 1, growth);
         if (std::ranges::count(entries, key, &Data::Entry::key))
             value.fail(fmt::format("'{}' is given twice", key));
         entries.push_back({key, std::move(value)});
@@ -35,8 +36,9 @@ Data convert(const YAML::Node& node, const Data::Place& place, int depth) {
 
 Data Data::parse(const std::string& yaml, const std::string& file) {
     const auto name = std::make_shared<const std::string>(file);
+    Growth growth;
     try {
-        return convert(YAML::Load(yaml), {name, 1}, 0);
+        return convert(YAML::Load(yaml), {name, 1}, 0, growth);
     } catch (const YAML::Exception& mistake) {
         Data().placedAt({name, mistake.mark.line + 1}).fail(mistake.msg);
     }

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+constexpr std::string_view table = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 Statement prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
@@ -40,6 +42,35 @@ void bindValue(sqlite3_stmt* statement, int index, const Preference& value) {
     if (const float* number = std::get_if<float>(&value)) sqlite3_bind_double(statement, index, *number);
     if (const auto* text = std::get_if<std::string>(&value))
         sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+/// Whether the database holds the one table that the game writes, as the game made it, and nothing else that
+/// could refuse a write. An empty file holds nothing.
+bool holdsOnlyTheTable(sqlite3* database) {
+    const Statement schema = prepare(database, "SELECT sql FROM sqlite_schema");
+    if (!schema || sqlite3_step(schema.get()) != SQLITE_ROW) return false;
+    return textAt(schema.get(), 0) == fmt::format("CREATE TABLE {}", table) &&
+           sqlite3_step(schema.get()) == SQLITE_DONE;
+}
+
+/// Makes an empty save beside the path and moves it there whole, so that a save without its table was
+/// damaged.
+int create(const fs::path& path) {
+    const fs::path made = path.string() + "-new";
+    std::error_code failure;  // of what an earlier start left unfinished
+    fs::remove(made.string() + "-journal", failure);
+    fs::remove(made, failure);
+    sqlite3* opened = nullptr;
+    int status = sqlite3_open(made.c_str(), &opened);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    // A rollback journal, unlike a write-ahead log, leaves a save that a read-only or full disk can still
+    // give back.
+    if (status == SQLITE_OK && !execute(opened, fmt::format("CREATE TABLE {}", table).c_str()))
+        status = sqlite3_errcode(opened);
+    if (status != SQLITE_OK) return status;
+    database.reset();
+    fs::rename(made, path, failure);
+    return failure ? SQLITE_CANTOPEN : SQLITE_OK;
 }
 
 bool writeOne(sqlite3* database, const std::string& key, const std::optional<Preference>& value) {
@@ -80,20 +111,20 @@ void SaveFile::claim(const fs::path& folder) {
 }
 
 int SaveFile::load(const fs::path& path, PreferenceValues& values) {
+    std::error_code unknown;  // then opening fails as well
+    if (!fs::exists(path, unknown) && !unknown)
+        if (const int made = create(path); made != SQLITE_OK) return made;
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(path.c_str(), &database);
+    const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     database_.reset(database);
     if (opened != SQLITE_OK) return opened;
 
-    // A rollback journal, unlike a write-ahead log, leaves a save that a read-only or full disk can still
-    // give back.
-    if (!execute(database,
-                 "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID"))
-        return sqlite3_errcode(database);
     const Statement check = prepare(database, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+    if (textAt(check.get(), 0) != "ok" || !holdsOnlyTheTable(database)) return SQLITE_CORRUPT;
+
     const Statement rows = prepare(database, "SELECT key, value FROM preferences");
-    if (!check || !rows || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-    if (textAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    if (!rows) return sqlite3_errcode(database);
 
     int status = SQLITE_OK;
     while ((status = sqlite3_step(rows.get())) == SQLITE_ROW)

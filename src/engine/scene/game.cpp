@@ -66,6 +66,8 @@ Template Game::prepareScene(SceneLoad& load) {
         resources.file(resources.has("levels", load.name) ? "levels" : "scenes", load.name);
     Template content = expandTemplate(description, stage(0.05f, 0.6f));
     if (!content.components.empty()) description.fail("a scene's components belong on its children");
+    // With nothing in it, not even a way back, the player would be left before a black screen.
+    if (content.children.empty()) description.fail("a scene needs children, and there are none");
     prepareAssets(content, stage(0.6f, 0.9f));
     return content;
 }

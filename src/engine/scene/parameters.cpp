@@ -43,6 +43,16 @@ Data::List valuesOf(const Data& values) {
     return numbers;
 }
 
+/// The parameters of each copy that `each` asks for.
+Data::List parametersOf(const Data& each) {
+    if (each.isList()) return each.items();
+    if (each.entries().size() != 1) each.fail("'each' takes one parameter, or a list of maps");
+    const auto& [name, values] = each.entries().front();
+    Data::List maps;
+    for (const Data& value : valuesOf(values)) maps.push_back(Data::map({{name, value}}));
+    return maps;
+}
+
 }  // namespace
 
 Data withArguments(const Data& description, const Data& arguments) {
@@ -54,18 +64,17 @@ Data withArguments(const Data& description, const Data& arguments) {
     return parameters ? filled(description.without("params"), parameters) : description;
 }
 
-Data::List repetitions(const Data& description) {
+Data::List repetitions(const Data& description, Growth& growth) {
     const Data each = description["each"];
-    if (!each) return {description};
-    const Data body = description.without("each");
-    Data::List copies;
-    if (each.isList()) {
-        for (const Data& parameters : each.items()) copies.push_back(filled(body, parameters));
-        return copies;
+    if (!each) {
+        growth.add(1, description.place());
+        return {description};
     }
-    if (each.entries().size() != 1) each.fail("'each' takes one parameter, or a list of maps");
-    const auto& [name, values] = each.entries().front();
-    for (const Data& value : valuesOf(values)) copies.push_back(filled(body, Data::map({{name, value}})));
+    const Data body = description.without("each");
+    const Data::List parameters = parametersOf(each);
+    growth.add(parameters.size() * body.count(), each.place());
+    Data::List copies;
+    for (const Data& one : parameters) copies.push_back(filled(body, one));
     return copies;
 }
 

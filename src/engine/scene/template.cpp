@@ -73,7 +73,7 @@ private:
 
     void addChildren(Template& node, const Data& children) {
         for (const Data& child : children.items())
-            for (const Data& copy : repetitions(child))
+            for (const Data& copy : repetitions(child, growth_))
                 apply(node.children.emplace_back(Template{"Node"}), copy);
     }
 
@@ -100,6 +100,7 @@ private:
     const Expansion& expansion_;
     Reader reader_;
     int depth_ = 0;
+    Growth growth_;
 };
 
 void gatherParts(const Template& tree, Resources& resources, std::vector<const Template::Part*>& parts) {

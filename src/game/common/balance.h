@@ -2,8 +2,7 @@
 
 #include <climits>
 
-#include "engine/core/log.h"
-#include "engine/platform/preferences.h"
+#include "game/common/mend.h"
 #include "game/common/preference_keys.h"
 
 namespace vesk {
@@ -28,9 +27,7 @@ inline void mendBalance(Preferences& prefs, Log& log, const char* key) {
     if (found == prefs.all().end()) return;
     const int* held = std::get_if<int>(&found->second);
     if (held && *held >= 0) return;
-    log.warning("The save held {} as {}, which no balance can be, so it is 0 now", key,
-                std::visit([](const auto& value) { return fmt::format("'{}'", value); }, found->second));
-    prefs.setInt(key, 0);
+    mend(prefs, log, key, 0, "no balance can be");
 }
 
 }  // namespace vesk

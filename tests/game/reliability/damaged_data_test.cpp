@@ -39,21 +39,43 @@ std::string damaged(const Damage& damage) {
     return kept;
 }
 
+/// A game with `text` in place of a file of data/, in the menu.
+class Overlaid {
+public:
+    Overlaid(const char* file, const std::string& text) : test_(optionsWith(overlay_, file, text)) {
+        game.loadSceneNow(scenes::start);
+    }
+
+    bool inMenu(float seconds) {
+        return test_.runUntil([&] { return game.scene.name() == scenes::menu && !changingScene(game); },
+                              seconds);
+    }
+    void run(float seconds) { test_.run(seconds); }
+
+private:
+    static Options optionsWith(const ScratchFolder& overlay, const char* file, const std::string& text) {
+        fs::create_directories((overlay.path() / file).parent_path());
+        std::ofstream(overlay.path() / file) << text;
+        Options options = defaultOptions();
+        options.dataFolders.push_back(overlay.path());
+        return options;
+    }
+
+    const ScratchFolder overlay_;
+    TestGame test_;
+
+public:
+    Game& game = test_.game;
+};
+
 class DamagedData : public testing::TestWithParam<Damage> {};
 
 // The game tells what is wrong, and goes on in the scene or in the menu.
 TEST_P(DamagedData, IsReportedAndPlayedOn) {
     const Damage& damage = GetParam();
-    const ScratchFolder overlay;
-    fs::create_directories((overlay.path() / damage.file).parent_path());
-    std::ofstream(overlay.path() / damage.file) << damaged(damage);
-    Options options = defaultOptions();
-    options.dataFolders.push_back(overlay.path());
-    TestGame test(options);
+    Overlaid test(damage.file, damaged(damage));
     Game& game = test.game;
-
-    game.loadSceneNow(scenes::start);
-    ASSERT_TRUE(test.runUntil([&] { return game.scene.name() == scenes::menu && !changingScene(game); }, 10));
+    ASSERT_TRUE(test.inMenu(10));
     changeScene(game, damage.scene);
     test.run(8);
     const std::vector<std::string> errors = game.log.takeErrors();
@@ -61,11 +83,62 @@ TEST_P(DamagedData, IsReportedAndPlayedOn) {
     EXPECT_THAT(game.scene.name(), testing::AnyOf(damage.scene, scenes::menu));
 
     changeScene(game, scenes::menu);
-    EXPECT_TRUE(test.runUntil([&] { return game.scene.name() == scenes::menu; }, 10));
+    EXPECT_TRUE(test.inMenu(10));
     game.log.takeErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedData, testing::ValuesIn(damages));
+
+/// A whole file that a stranger wrote, and the scene that reads it.
+struct Hostile {
+    const char* file;
+    const char* text;
+    const char* scene;
+};
+
+// Aliases of aliases, ten times over at each step: a billion values from a few lines.
+constexpr auto aliases = R"(a: &a [x, x, x, x, x, x, x, x, x, x]
+b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]
+c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]
+d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]
+e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]
+f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]
+g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]
+h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]
+i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
+)";
+
+constexpr auto repeats = R"(children:
+  - each: {a: 1..1000}
+    children:
+      - each: {b: 1..1000}
+        children:
+          - {each: {c: 1..1000}, name: Copy}
+)";
+
+const Hostile hostiles[] = {
+    {"levels/level1.yaml", "", "level1"},
+    {"scenes/garage.yaml", "children: []\n", "garage"},
+    {"scenes/shop.yaml", aliases, "shop"},
+    {"scenes/levels.yaml", repeats, "levels"},
+};
+
+class HostileData : public testing::TestWithParam<Hostile> {};
+
+// Such a file cannot be played, and the error says where it went wrong.
+TEST_P(HostileData, IsNamedAndLeadsBackToTheMenu) {
+    const Hostile& hostile = GetParam();
+    Overlaid test(hostile.file, hostile.text);
+    Game& game = test.game;
+    ASSERT_TRUE(test.inMenu(10));
+    changeScene(game, hostile.scene);
+    test.run(1);
+    EXPECT_TRUE(test.inMenu(10));
+    EXPECT_THAT(game.log.takeErrors(),
+                testing::Contains(testing::HasSubstr(fmt::format("{}:", hostile.file))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileData, testing::ValuesIn(hostiles));
 
 }  // namespace
 }  // namespace vesk

@@ -1,7 +1,9 @@
 #include "game/career/boot/first_run.h"
 
+#include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
+#include "game/common/mend.h"
 #include "game/common/preference_keys.h"
 
 namespace vesk {
@@ -29,6 +31,16 @@ void writeCar(Preferences& prefs, int number, const CarBase& car) {
     prefs.setFloat(pref::partBase(CarPart::Tyres, number), car.tyres);
 }
 
+/// Only the boot writes "started", as the whole number 1 and after the defaults. Held as another type it
+/// still says that they were written, unless it is a zero, so that a started save is never begun again.
+void mendStarted(Preferences& prefs, Log& log) {
+    const auto found = prefs.all().find(pref::started);
+    if (found == prefs.all().end() || std::holds_alternative<int>(found->second)) return;
+    const float* fraction = std::get_if<float>(&found->second);
+    const auto number = fraction ? *fraction : parseNumber<float>(std::get<std::string>(found->second));
+    mend(prefs, log, pref::started, number == 0.f ? 0 : 1, "is no whole number");
+}
+
 }  // namespace
 
 void menuMamag::onCreate() {
@@ -36,6 +48,7 @@ void menuMamag::onCreate() {
     device.targetFrameRate = 60;
     device.verticalSync = false;  // the game keeps its own pace
     device.screenSleeps = false;  // a player may watch the intro's flight with hands off
+    mendStarted(prefs(), log());
     if (prefs().getInt(pref::started) == 0) writeDefaults();
 }
 
