@@ -6,7 +6,6 @@
 #include "engine/platform/room_client.h"
 #include "engine/ui/interface.h"
 #include "game/common/music.h"
-#include "game/common/outcome.h"
 #include "game/common/preference_keys.h"
 
 namespace vesk {
@@ -117,9 +116,7 @@ void LoadLevelAssync::goToNextLevel() {
 // Only a fresh press counts, so a key that is still down in the next scene changes nothing more.
 void LoadLevelAssync::onUpdate() {
     const Input& input = game().shared<Input>();
-    // Once the level is decided, R waits for the result card's restart, or it could spare a loss its price.
-    if (input.pressed(Key::R) && !input.held(Key::LeftAlt) &&
-        (!decided(game()) || scene().findNamed("ButtonRestart")))
+    if (input.pressed(Key::R) && !input.held(Key::LeftAlt))
         restart();
     else if (input.pressed("Cancel") &&
              isOneOf(scene().name(), {scenes::garage, scenes::shop, scenes::levels}))

@@ -12,6 +12,8 @@
 namespace vesk {
 namespace {
 
+constexpr std::size_t quotedAtMost = 80;  // characters of a remote text in a warning
+
 /// What the front end keeps as static: the game time of the last interstitial, and the debug listeners.
 struct AdPacing {
     double lastAdTime = -std::numeric_limits<double>::infinity();
@@ -94,8 +96,8 @@ void GoogleMobileAdsController::GetIntervall() {
         const std::optional<int> seconds = parseWholeNumber(text);
         if (!seconds)
             log().warning(
-                "InterShowTime.txt: \"{}\" is not a whole number, so advertisements stay {} s apart", text,
-                delayBetweenAds);
+                "InterShowTime.txt: \"{}\" is not a whole number, so advertisements stay {} s apart",
+                text.substr(0, quotedAtMost), delayBetweenAds);
         else if (*seconds >= shortestRemoteDelay)
             delayBetweenAds = *seconds;
     });
