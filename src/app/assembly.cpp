@@ -38,6 +38,9 @@ std::unique_ptr<Game> assembleGame(Options options) {
     // Left alone, glibc gives each frame's memory back to the system, which can halve the frame rate.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Kept so, what the loading and sound threads free would stay in heaps of their own, 50 MB after a
+    // level's load; in the one heap it serves the frames.
+    mallopt(M_ARENA_MAX, 1);
 
     auto game = std::make_unique<Game>(std::move(options));
     registerInput(*game);

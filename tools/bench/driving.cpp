@@ -1,7 +1,4 @@
 // What a frame costs while the test driver takes a car along a level, or the test gunner mans its turret.
-#include <unistd.h>
-
-#include <fstream>
 #include <numeric>
 
 #include "bench/family.h"
@@ -15,10 +12,6 @@
 
 namespace vesk {
 namespace {
-
-void require(bool held, const char* otherwise) {
-    if (!held) throw PlayFailure(otherwise);
-}
 
 /// The first car that the level allows, from the cheapest.
 void pickCar(Player& player) {
@@ -39,11 +32,9 @@ void startShooting(Player& player) {
     player.aim(true);
 }
 
-void startDriving(Player& player, const std::string& level) {
-    require(player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10),
-            "the menu never came");
-    openUpTo(player.game().prefs, levelNumber(level));
-    player.load(level);
+}  // namespace
+
+void takeTheStart(Player& player) {
     if (!GameManager::of(player.game().scene) && TurretGame::of(player.game().scene))
         return startShooting(player);
     player.wait(1);
@@ -61,17 +52,21 @@ void startDriving(Player& player, const std::string& level) {
     require(player.waitUntil([&] { return manager->canStartNow; }, 15), "the level never started");
 }
 
+namespace {
+
+void startDriving(Player& player, const std::string& level) {
+    require(player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10),
+            "the menu never came");
+    openUpTo(player.game().prefs, levelNumber(level));
+    player.load(level);
+    takeTheStart(player);
+}
+
 /// Milliseconds, the test driver's thinking included.
 double timeFrame(Player& player, bool draw) {
     const Stopwatch watch;
     player.step(draw);
     return watch.milliseconds();
-}
-
-double residentMegabytes() {
-    double pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 std::vector<double> measureLogic(const Trial& trial) {
@@ -87,17 +82,16 @@ std::vector<double> measureFrames(const Trial& trial) {
     startDriving(player, trial.level);
     player.step(true);  // opens the window
     std::vector<double> times;
-    double draws = 0, triangles = 0, memory = 0;
+    double draws = 0, triangles = 0;
     for (int frame = 0; frame < trial.frames; ++frame) {
         times.push_back(timeFrame(player, true));
         const DrawStatistics drawn = player.game().shared<Display>().statistics();
         draws = std::max<double>(draws, drawn.drawCalls);
         triangles = std::max<double>(triangles, drawn.triangles);
-        memory = std::max(memory, residentMegabytes());
     }
     std::ranges::sort(times);
     const double rate = 1000.0 * trial.frames / std::reduce(times.begin(), times.end());
-    return {rate, times[times.size() * 99 / 100], draws, triangles, memory};
+    return {rate, times[times.size() * 99 / 100], draws, triangles};
 }
 
 }  // namespace
@@ -105,11 +99,7 @@ std::vector<double> measureFrames(const Trial& trial) {
 Family logicFigures() { return {{{"frame_logic", "ms"}}, measureLogic}; }
 
 Family frameFigures() {
-    return {{{"frame_fps", "fps"},
-             {"frame_p99", "ms"},
-             {"draw_calls", "calls"},
-             {"triangles", "triangles"},
-             {"peak_memory", "MB"}},
+    return {{{"frame_fps", "fps"}, {"frame_p99", "ms"}, {"draw_calls", "calls"}, {"triangles", "triangles"}},
             measureFrames};
 }
 

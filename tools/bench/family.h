@@ -34,6 +34,13 @@ struct Family {
     std::vector<double> (*measure)(const Trial&);  ///< a value for each figure
 };
 
+inline void require(bool held, const std::string& otherwise) {
+    if (!held) throw PlayFailure(otherwise);
+}
+
+/// From a level's first frame until its test driver has the car at the start, or its test gunner the turret.
+void takeTheStart(Player& player);
+
 /// A save that every level up to this one can start from: the later levels allow only the later cars, and
 /// the turret asks for the stars of all before it.
 void openUpTo(Preferences& prefs, int level);
@@ -42,6 +49,7 @@ Family bootFigures();
 Family levelLoadFigures();
 Family logicFigures();
 Family frameFigures();
+Family memoryFigures();
 Family raceFigures();
 Family turretFigures();
 Family miniGameFigures();

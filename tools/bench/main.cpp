@@ -14,7 +14,7 @@ namespace vesk {
 namespace {
 
 std::vector<Family> allFamilies() {
-    return {bootFigures(), levelLoadFigures(), logicFigures(),    frameFigures(),
+    return {bootFigures(), levelLoadFigures(), logicFigures(),    frameFigures(), memoryFigures(),
             raceFigures(), turretFigures(),    miniGameFigures(), worldFigures()};
 }
 

@@ -72,7 +72,7 @@ void Player::step(bool draw) {
     if (driver_) driver_->drive();
     if (gunner_) gunner_->aim();
     windClock(frameSeconds);
-    game_->frame(frameSeconds, draw);
+    game_->frame(frameSeconds, draw || shown_);
     failOnErrors();
 }
 
@@ -184,6 +184,8 @@ void Player::aim(bool on) {
     gunner_.reset();
     if (on) gunner_.emplace(*game_);
 }
+
+void Player::show(bool on) { shown_ = on; }
 
 void Player::key(std::string_view name, float seconds) {
     setKey(name, true);

@@ -49,6 +49,7 @@ public:
 
     void drive(bool on);  ///< leaves the arrow keys to the test driver
     void aim(bool on);    ///< leaves the pointer to the test gunner, on a turret
+    void show(bool on);   ///< draws every frame, as the game's window does
     /// Moves the device's calendar on, as if that long had passed with the game shut.
     void windClock(float seconds);
 
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Game> game_;
     std::optional<TestDriver> driver_;
     std::optional<TestGunner> gunner_;
+    bool shown_ = false;
     WallClock::time_point now_ = WallClock::from_time_t(1'780'000'000);  // simulated, so runs repeat
 };
 

@@ -1,6 +1,7 @@
 #include "content/sounds/sound_recipe.h"
 
 #include "content/sounds/sound.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/game.h"
 #include "engine/scene/parameters.h"
 
@@ -31,11 +32,12 @@ Sound readSound(const Data& recipe, Resources& resources) {
 
 void defineSounds(Game& game) {
     defineRecord<Instrument>(game.resources, "instruments");
-    const bool heard = !game.options.simulated;
-    game.resources.define<AudioClip>("sounds", [heard](const Data& recipe, Resources& resources) {
+    const Mixer& mixer = game.shared<Mixer>();
+    game.resources.define<AudioClip>("sounds", [&mixer](const Data& recipe, Resources& resources) {
         const Sound sound = readSound(recipe, resources);
         auto clip = std::make_shared<AudioClip>(sound.length(), [sound] { return synthesise(sound); });
-        if (heard) clip->prepare();
+        // Made ahead only for ears: a recording waits for what it plays.
+        if (mixer.heard()) clip->prepare();
         return clip;
     });
 }

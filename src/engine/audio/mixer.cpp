@@ -28,7 +28,12 @@ bool mendNumbers(AudioSource& source) {
 
 Mixer::Mixer(Game& game) : game_(game) {
     // Reaching a sound server can take longer than the whole boot.
-    if (!game.options.simulated) opening_ = std::async(std::launch::async, Speakers::openCard);
+    if (game.options.simulated) return;
+    opening_ = std::async(std::launch::async, [this] {
+        auto card = Speakers::openCard();
+        silent_ = !card;
+        return card;
+    });
 }
 
 Mixer::~Mixer() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 
 #include "engine/audio/audio_clip.h"
@@ -30,6 +31,9 @@ public:
     void record();
     Samples takeRecording();  ///< in stereo, since the last call
     SoundObjects objects() const;
+    /// Whether what plays may reach a player's ears: not in simulated time, nor once no sound card was found.
+    /// Safe on any thread.
+    bool heard() const { return !game_.options.simulated && !silent_; }
 
 private:
     friend class AudioListener;
@@ -45,6 +49,7 @@ private:
     std::uint64_t playbacksBegun_ = 0;
     Vec3 earPosition_;
     Quat earRotation_;
+    std::atomic<bool> silent_ = false;  // before the opening, which may set it until it is gone
     std::future<std::unique_ptr<Speakers>> opening_;
     std::unique_ptr<Speakers> speakers_;
 };
