@@ -230,5 +230,20 @@ TEST_F(Chase, KeepsNoMoreThingsAsTimeGoesOn) {
     EXPECT_GT(chase->carsDestroyed, 20);
 }
 
+// Each pickup chimes at a pitch of its own, so that a run of them does not drone.
+TEST_F(Chase, EachPickupChimesAtAPitchOfItsOwn) {
+    enter();
+    std::set<float> pitches;
+    for (int pickup = 0; pickup < 8; ++pickup) {
+        const Ref<AudioSource> chime =
+            scene.instantiate("minigames/chase/chasePickupFlash").get<AudioSource>();
+        step();
+        ASSERT_TRUE(chime->isPlaying());
+        EXPECT_THAT(chime->pitch, testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
+        pitches.insert(chime->pitch);
+    }
+    EXPECT_GT(pitches.size(), 4u);
+}
+
 }  // namespace
 }  // namespace vesk::Roadhunt

@@ -84,11 +84,11 @@ void OpponentControl::sense() {
     somethingFront = somethingLeft = somethingRight = false;
     for (const float shift : {0.f, forwardLateralDistance, -forwardLateralDistance})
         if (const auto racer = look(shift, 0, forwardDistance, somethingFront)) overtake(*racer);
-    avoidanceSteer_ = 0;
+    avoidanceSteer = 0;
     for (const float angle : {30.f, -30.f, 90.f, -90.f})
         if (look(0, angle, std::abs(angle) < 90 ? angleDistance : sidewayDistance,
                  angle > 0 ? somethingRight : somethingLeft))
-            avoidanceSteer_ = -sign(angle) * avoidanceSensitivity;
+            avoidanceSteer = -sign(angle) * 0.5f * avoidanceSensitivity;
 }
 
 void OpponentControl::checkStuck() {
@@ -154,11 +154,12 @@ void OpponentControl::onPhysicsStep() {
     brakeSpeed = std::exchange(zoneSpeed_, {}).value_or(brakeSpeed);
     if (!stats_ || !stats_->target || (vehicle_.career && !vehicle_.career->canControl)) return;
     const float throttle = chooseThrottle(*stats_->target), steer = chooseSteering(*stats_->target);
+    const float avoidance = 2 * avoidanceSteer;  // the side sensors' term reaches the wheels twice over
     if (reverse)
-        vehicle_.drive({.brake = 1, .steer = avoidanceSteer_ - steer});
+        vehicle_.drive({.brake = 1, .steer = avoidance - steer});
     else
         vehicle_.drive(
-            {.throttle = clamp01(throttle), .brake = clamp01(-throttle), .steer = avoidanceSteer_ + steer});
+            {.throttle = clamp01(throttle), .brake = clamp01(-throttle), .steer = avoidance + steer});
 }
 
 /// Below 0 it brakes.

@@ -41,6 +41,8 @@ public:
     Vec3 lastStuckPos{};     ///< not read
 
     float requiredSpeed = 0, cautionRequired = 0;
+    float avoidanceSteer =
+        0;  ///< what the side sensors add to the steering, towards the side clear of racers
     bool reverse = false, brakezone = false;
     bool somethingFront = false, somethingLeft = false, somethingRight = false;
 
@@ -59,7 +61,8 @@ public:
                      nitroProbability, steerSensitivity, avoidanceSensitivity, maxWanderDistance, wanderRate,
                      overtakeStrength, maxOvertakeTime, randomBehaviour),
               FIELDS(forwardDistance, forwardLateralDistance, sidewayDistance, angleDistance, sensorHeight,
-                     respawnTime, lastStuckPos, requiredSpeed, reverse, brakezone, somethingFront))
+                     respawnTime, lastStuckPos, requiredSpeed, avoidanceSteer, reverse, brakezone,
+                     somethingFront, somethingLeft, somethingRight))
 
 private:
     void onCreate() override;
@@ -82,7 +85,7 @@ private:
     Ref<Node> overtakeTarget_;
     std::optional<float> zoneSpeed_;  // of the brake zones touched in the last step
     float randomValue_ = 0;
-    float avoidanceSteer_ = 0, avoidOffset_ = 0;
+    float avoidOffset_ = 0;
     float stuckTimer_ = 0;
 };
 
