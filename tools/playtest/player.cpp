@@ -74,6 +74,7 @@ void Player::step(bool draw) {
     windClock(frameSeconds);
     game_->frame(frameSeconds, draw);
     failOnErrors();
+    if (alongside_) alongside_();
 }
 
 void Player::windClock(float seconds) {
