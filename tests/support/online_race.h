@@ -73,8 +73,8 @@ inline bool awaitNetwork(std::initializer_list<Racer*> racers, const std::functi
     return true;
 }
 
-/// Both games in one room, and both cars picked: `first` picks its car, then `second`.
-inline void pickCars(Racer& first, Racer& second, const std::string& firstCar = "1") {
+/// Both games in one room, `first` with its car picked and `second` on the car picker, seeing that car.
+inline void toThePicker(Racer& first, Racer& second, const std::string& firstCar = "1") {
     const std::string firstPick = "CanvasStartGarage/" + firstCar;
     // The second comes once the first has a room, or each might open one of its own.
     first.enter();
@@ -86,7 +86,12 @@ inline void pickCars(Racer& first, Racer& second, const std::string& firstCar = 
     ASSERT_TRUE(awaitNetwork({&first, &second}, [&] {
         return second.player.canTap("CanvasStartGarage/1") && second.cars() == 1;
     }));
-    second.player.tap("CanvasStartGarage/1");
+}
+
+/// Both games in one room, and both cars picked: `first` picks its car, then `second`.
+inline void pickCars(Racer& first, Racer& second, const std::string& firstCar = "1") {
+    toThePicker(first, second, firstCar);
+    if (!testing::Test::HasFatalFailure()) second.player.tap("CanvasStartGarage/1");
 }
 
 /// Both games on the line, and the lights out on both: `first` picks its car, then `second`.

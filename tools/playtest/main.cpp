@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
         bool passed = true;
         if (monkey > 0) {
             const MonkeyRun run = playMonkey(player, options.seed, monkey);
-            fmt::print("monkey: seed {}, {:.0f} s, {} actions in {}, digest {:016x}\n", options.seed,
-                       run.seconds, run.actions, fmt::join(run.scenes, " "), run.digest);
+            fmt::print("monkey: seed {}, {:.0f} s, {} actions in {}, {} online rivals, digest {:016x}\n",
+                       options.seed, run.seconds, run.actions, fmt::join(run.scenes, " "), run.rivals,
+                       run.digest);
         } else if (levels.empty()) {
             std::ifstream file(script);
             if (script != "-" && !file) throw PlayFailure("cannot read " + script);

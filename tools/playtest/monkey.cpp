@@ -8,10 +8,15 @@
 #include "engine/ui/screen_map.h"
 #include "game/career/level/finish_lines.h"
 #include "game/career/level/timer.h"
+#include "game/common/balance.h"
+#include "game/common/car_identity.h"
 #include "game/common/outcome.h"
 #include "game/common/preference_keys.h"
+#include "game/common/scene_change.h"
+#include "game/minigames/head_to_head.h"
 #include "game/minigames/turret/turret_screens.h"
 #include "game/racingkit/race/player_data.h"
+#include "playtest/rival.h"
 
 namespace vesk {
 namespace {
@@ -40,6 +45,10 @@ constexpr std::array<glm::ivec2, 9> screens{{{1280, 720},
 constexpr std::array benches{"bikeTest",   "padTestA",    "padTestB",  "platformer",
                              "worldDrive", "worldFlight", "worldTiles"};
 constexpr std::array balances{pref::money, pref::rp, NOVK::kitPref::currency};
+/// s of the race that the one who stays may take to its result once the rival has left: the rival's leaving
+/// and the verdict take 3.5 s, and the car may be a moment from the line.
+constexpr float resultWithin = 15;
+constexpr float rivalStaysAtMost = 40;  ///< s
 
 std::uint64_t mix(std::uint64_t digest, std::string_view text) {
     for (const unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;  // FNV-1a
@@ -49,7 +58,18 @@ std::uint64_t mix(std::uint64_t digest, std::string_view text) {
 class Monkey {
 public:
     Monkey(Player& player, std::uint64_t seed, std::vector<std::string> scenes)
-        : player_(player), random_(seed), seed_(seed), scenes_(std::move(scenes)) {}
+        : player_(player), random_(seed), seed_(seed), scenes_(std::move(scenes)) {
+        // The rooms keep the games' simulated time, so that a seed plays the same race again.
+        rooms_ = makeLocalRooms([clock = roomsClock_] { return *clock; });
+        player_.alongside([this] {
+            *roomsClock_ += Player::frameSeconds;
+            bringRival();
+            stepRival();
+        });
+    }
+    ~Monkey() { player_.alongside(nullptr); }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     MonkeyRun play(float seconds) {
         try {
@@ -75,6 +95,7 @@ private:
             for (const char* folder : {"scenes", "levels"})
                 for (std::string& name : game().resources.names(folder)) scenes_.push_back(std::move(name));
         std::ranges::sort(scenes_);
+        shareRooms();
         if (random_.chance(0.5f)) game().prefs.setInt(pref::money, random_.range(0, 300'000));
         if (random_.chance(0.5f)) game().prefs.setInt(pref::rp, random_.range(0, 5'000));
         if (random_.chance(0.7f)) loadAny();
@@ -248,6 +269,7 @@ private:
     void restart() {
         note("restart");
         player_.restart();
+        shareRooms();
         run_.seconds += static_cast<float>(game().clock.unscaledTime);  // the new game's clock began at 0
     }
 
@@ -262,6 +284,7 @@ private:
     void check() {
         run_.scenes.insert(game().scene.name());
         checkResultHolds();
+        checkRivalLeft();
         for (const char* key : balances) {
             const auto found = game().prefs.all().find(key);
             if (found == game().prefs.all().end()) continue;
@@ -306,6 +329,84 @@ private:
               {now.engine && !held_->engine, "the player's engine started"}})
             if (came) throw PlayFailure(fmt::format("after the result, {}", what));
         held_ = now;
+    }
+
+    void shareRooms() { game().shared<RoomClient>().shareRooms(rooms_); }
+
+    /// The scene as it stands now: it and the game it is in.
+    std::pair<const Game*, double> sceneNow() { return {&game(), game().clock.sceneStart}; }
+
+    /// Once in each visit to the online race, mostly, another player comes to the room where this game waits
+    /// alone, and leaves it at a random moment.
+    void bringRival() {
+        RoomClient& rooms = game().shared<RoomClient>();
+        if (rival_ || rivalScene_ == sceneNow() || game().scene.name() != scenes::miniGame(6) ||
+            !rooms.inRoom() || rooms.playerList().size() != 1)
+            return;
+        rivalScene_ = sceneNow();
+        if (random_.chance(0.2f)) return;
+        const float leaveAfter = random_.range(0.f, rivalStaysAtMost);
+        const bool drives = random_.chance(0.5f);
+        note(fmt::format("a rival comes, {}, to leave after {:.1f} s", drives ? "driving" : "standing",
+                         leaveAfter));
+        rival_ = std::make_unique<Rival>(player_.options(), rooms_, leaveAfter, drives);
+        ++run_.rivals;
+    }
+
+    /// A frame of the rival's game beside each of this one's; it leaves with the scene it came to.
+    void stepRival() {
+        if (!rival_) return;
+        if (sceneNow() == rivalScene_)
+            rival_->step();
+        else
+            rival_->leave();
+        const auto& left = rival_->left();
+        if (!left) return;
+        note(fmt::format("the rival left{}", left->carCame ? "" : " before its car came"));
+        // Its car came, and this game had no result yet: it must reach one, a win unless the rival's time was
+        // out.
+        if (sceneNow() == rivalScene_ && left->carCame && !player_.sees("CanvasFinishMG4"))
+            rivalLeft_ = RivalLeft{.scene = rivalScene_,
+                                   .by = game().clock.sinceSceneStart() + resultWithin,
+                                   .win = !left->across,
+                                   .money = balance(game().prefs, Currency::Money)};
+        rival_.reset();
+    }
+
+    struct RivalLeft {
+        std::pair<const Game*, double> scene;
+        float by;  ///< s of the scene
+        bool win;
+        int money;
+        std::optional<float> shownAt;
+    };
+
+    void checkRivalLeft() {
+        if (!rivalLeft_) return;
+        RivalLeft& left = *rivalLeft_;
+        const float now = game().clock.sinceSceneStart();
+        // Leaving the race is a way on too.
+        if (sceneNow() != left.scene) return rivalLeft_.reset();
+        if (!player_.sees("CanvasFinishMG4")) {
+            if (now > left.by)
+                throw PlayFailure(
+                    fmt::format("the rival left, and {:.0f} s later this game has no result", resultWithin));
+            return;
+        }
+        if (!left.shownAt) left.shownAt = now;
+        if (now - *left.shownAt < 1) return;  // the screen comes in, and the pay with it
+        for (const char* stale : {"CanvasStartGarage", "CanvasWaitOpp", "CanvasStartSvetoforOnline"})
+            if (player_.sees(stale)) throw PlayFailure(fmt::format("{} is left beside the result", stale));
+        if (left.win) {
+            const std::string title = player_.find("CanvasFinishMG4/Title").get<Label>()->shown();
+            if (title != "YOU WON")
+                throw PlayFailure(fmt::format("the rival left before its time, and the result is {}", title));
+            const auto car = game().scene.findTagged<CarIdentity>("Player");
+            const int pay = headToHeadReward(car ? car->carNumber : 1, true).money;
+            if (const int money = balance(game().prefs, Currency::Money); money != left.money + pay)
+                throw PlayFailure(fmt::format("the win paid {} instead of {}", money - left.money, pay));
+        }
+        rivalLeft_.reset();
     }
 
     /// Presses each control of the screen, and then the keys that leave screens, until something changes.
@@ -361,6 +462,11 @@ private:
     std::string screen_;
     float shownSince_ = 0;
     std::optional<Held> held_;
+    std::shared_ptr<double> roomsClock_ = std::make_shared<double>(0);  ///< s of simulated time
+    std::shared_ptr<LocalRooms> rooms_;
+    std::unique_ptr<Rival> rival_;
+    std::pair<const Game*, double> rivalScene_{};  ///< where the last rival came, or would have
+    std::optional<RivalLeft> rivalLeft_;
     MonkeyRun run_;
 };
 

@@ -11,6 +11,7 @@ struct MonkeyRun {
     int actions = 0;
     float seconds = 0;  ///< simulated
     std::set<std::string> scenes;
+    int rivals = 0;  ///< that came to the online race, and left
     std::uint64_t digest = 0;
 };
 

@@ -74,6 +74,7 @@ void Player::step(bool draw) {
     windClock(frameSeconds);
     game_->frame(frameSeconds, draw || shown_);
     failOnErrors();
+    if (alongside_) alongside_();
 }
 
 void Player::windClock(float seconds) {

@@ -19,6 +19,7 @@ public:
 
     explicit Player(Options options);
     Game& game() { return *game_; }
+    const Options& options() const { return options_; }
     void restart();
     void quit();  ///< fails if closing down logs an error
 
@@ -52,6 +53,8 @@ public:
     void show(bool on);   ///< draws every frame, as the game's window does
     /// Moves the device's calendar on, as if that long had passed with the game shut.
     void windClock(float seconds);
+    /// Runs after each frame of this game, to keep something beside it in step: another player's game.
+    void alongside(std::function<void()> each) { alongside_ = std::move(each); }
 
 private:
     void begin();
@@ -62,6 +65,7 @@ private:
     std::optional<TestDriver> driver_;
     std::optional<TestGunner> gunner_;
     bool shown_ = false;
+    std::function<void()> alongside_;
     WallClock::time_point now_ = WallClock::from_time_t(1'780'000'000);  // simulated, so runs repeat
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <map>
 
 #include "rooms/endpoint.h"
 #include "rooms/room_service.h"
@@ -65,36 +66,75 @@ private:
     std::unique_ptr<Endpoint> endpoint_;
 };
 
-/// To rooms of its own, in which this game is the only player.
-class LocalLink final : public RoomClient::Link {
+}  // namespace
+
+/// The rooms inside the process, and what they said to each game's link that has not yet been read.
+class LocalRooms {
 public:
-    LocalLink()
-        : service_({.send =
-                        [this](auto, std::vector<std::uint8_t> bytes, bool) {
-                            inbox_.push_back({.kind = Event::Kind::Received, .bytes = std::move(bytes)});
-                        },
-                    .drop = [this](auto) { inbox_.push_back({.kind = Event::Kind::Disconnected}); }},
-                   // The game is its own only peer, and says hello when it first looks, however late.
-                   {.helloSeconds = std::numeric_limits<double>::infinity()}) {
-        service_.connected(self, secondsNow());
-        inbox_.push_back({.kind = Event::Kind::Connected});
+    using PeerId = rooms::RoomService::PeerId;
+
+    explicit LocalRooms(std::function<double()> clock)
+        : clock_(std::move(clock)),
+          service_(
+              {.send =
+                   [this](PeerId peer, std::vector<std::uint8_t> bytes, bool) {
+                       inboxes_[peer].push_back({.kind = Event::Kind::Received, .bytes = std::move(bytes)});
+                   },
+               .drop =
+                   [this](PeerId peer) { inboxes_[peer].push_back({.kind = Event::Kind::Disconnected}); }},
+              // A game here says hello when it first looks, however late.
+              {.helloSeconds = std::numeric_limits<double>::infinity()}) {}
+
+    double now() const { return clock_(); }
+
+    PeerId connect() {
+        const PeerId peer = ++lastPeer_;
+        service_.connected(peer, now());
+        inboxes_[peer].push_back({.kind = Event::Kind::Connected});
+        return peer;
     }
-    void send(std::vector<std::uint8_t> bytes, bool) override {
-        service_.receive(self, bytes, secondsNow());
-        service_.tick(secondsNow());
+    void disconnect(PeerId peer) {
+        service_.disconnected(peer);
+        inboxes_.erase(peer);
     }
-    std::optional<Event> poll() override {
-        service_.tick(secondsNow());
-        if (inbox_.empty()) return std::nullopt;
-        Event next = std::move(inbox_.front());
-        inbox_.pop_front();
+    void send(PeerId peer, const std::vector<std::uint8_t>& bytes) {
+        service_.receive(peer, bytes, now());
+        service_.tick(now());
+    }
+    std::optional<Event> poll(PeerId peer) {
+        service_.tick(now());
+        std::deque<Event>& inbox = inboxes_[peer];
+        if (inbox.empty()) return std::nullopt;
+        Event next = std::move(inbox.front());
+        inbox.pop_front();
         return next;
     }
 
 private:
-    static constexpr rooms::RoomService::PeerId self = 1;
-    std::deque<Event> inbox_;
+    std::function<double()> clock_;
+    std::map<PeerId, std::deque<Event>> inboxes_;
     rooms::RoomService service_;
+    PeerId lastPeer_ = 0;
+};
+
+std::shared_ptr<LocalRooms> makeLocalRooms(std::function<double()> clock) {
+    return std::make_shared<LocalRooms>(std::move(clock));
+}
+
+namespace {
+
+/// To the rooms inside the process: the game's own, where it is the only player, or ones it shares.
+class LocalLink final : public RoomClient::Link {
+public:
+    explicit LocalLink(std::shared_ptr<LocalRooms> rooms)
+        : rooms_(std::move(rooms)), peer_(rooms_->connect()) {}
+    ~LocalLink() override { rooms_->disconnect(peer_); }
+    void send(std::vector<std::uint8_t> bytes, bool) override { rooms_->send(peer_, bytes); }
+    std::optional<Event> poll() override { return rooms_->poll(peer_); }
+
+private:
+    std::shared_ptr<LocalRooms> rooms_;
+    LocalRooms::PeerId peer_;
 };
 
 }  // namespace
@@ -108,10 +148,12 @@ void RoomClient::connectUsingSettings() {
     state_ = State::Connecting;
     ending_ = Ending::None;
     if (address.empty())
-        link_ = std::make_unique<LocalLink>();
+        link_ = std::make_unique<LocalLink>(shared_ ? shared_ : makeLocalRooms(secondsNow));
     else
         link_ = std::make_unique<NetworkLink>(address);
 }
+
+double RoomClient::seconds() const { return address.empty() && shared_ ? shared_->now() : secondsNow(); }
 
 void RoomClient::joinLobby() { send(rooms::JoinLobby{}); }
 

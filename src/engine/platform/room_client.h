@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -10,6 +11,11 @@
 
 namespace vesk {
 
+/// Rooms inside the process, on a clock of their own, that several games may share.
+class LocalRooms;
+/// `clock`: seconds from any fixed point, never going back.
+std::shared_ptr<LocalRooms> makeLocalRooms(std::function<double()> clock);
+
 /// How a new room is offered.
 struct RoomOptions {
     bool isVisible = true, isOpen = true;
@@ -17,7 +23,7 @@ struct RoomOptions {
 };
 
 /// The game's link to the online race's rooms: the room server at `address`, or, with none, the same rooms
-/// inside the process, where nobody else ever comes. What the rooms say arrives at the start of a frame.
+/// inside the process. What the rooms say arrives at the start of a frame.
 class RoomClient final : public System {
 public:
     enum class State { Disconnected, Connecting, ConnectedToMaster, JoinedLobby, Joining, Joined };
@@ -35,6 +41,13 @@ public:
 
     RoomClient();
     ~RoomClient() override;
+
+    /// Without an `address`, the games given the same rooms meet there; a game given none opens rooms of its
+    /// own, where nobody else ever comes. From the next connection on.
+    void shareRooms(std::shared_ptr<LocalRooms> rooms) { shared_ = std::move(rooms); }
+    /// s on the rooms' clock, from any fixed point: a server's network keeps real time, and shared rooms
+    /// their own.
+    double seconds() const;
 
     void setNickName(std::string name) { nickName_ = std::move(name); }
     const std::string& nickName() const { return nickName_; }
@@ -88,6 +101,7 @@ private:
 
     void letGo();
 
+    std::shared_ptr<LocalRooms> shared_;
     std::unique_ptr<Link> link_, leaving_;
     double leavingSince_ = 0;
     State state_ = State::Disconnected;

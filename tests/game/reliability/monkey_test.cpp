@@ -25,6 +25,16 @@ TEST(Monkey, ASeedPlaysTheSameGameAgain) {
     EXPECT_EQ(first.digest, second.digest);
 }
 
+// Rivals come to the online race and leave at random moments; the seed replays them as well.
+TEST(Monkey, ASeedBringsTheSameRivalsToTheOnlineRace) {
+    const std::vector<std::string> online{"miniGame6"};
+    const MonkeyRun first = playFresh(defaultOptions(), 2, 150, online),
+                    second = playFresh(defaultOptions(), 2, 150, online);
+    EXPECT_GT(first.rivals, 1);
+    EXPECT_EQ(first.rivals, second.rivals);
+    EXPECT_EQ(first.digest, second.digest);
+}
+
 TEST(Monkey, FindsAScreenThatNothingLeadsAwayFrom) {
     Options options = TestGame::options();
     options.scene = "deadEnd";

@@ -10,10 +10,6 @@ namespace {
 
 bool isCar(const Collider& collider) { return isPlayers(collider) || belongsTo(collider, "Opponent"); }
 
-float secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
-    return std::chrono::duration<float>(to - from).count();
-}
-
 }  // namespace
 
 void FinishDragOnline::onStart() {
@@ -57,9 +53,11 @@ void FinishDragOnline::watchRival() {
         const auto [last, fresh] = beyond_.try_emplace(view->viewID, beyond);
         const bool crossed = !fresh && last->second < 0 && beyond >= 0;
         last->second = beyond;
-        if (crossed && raceTime() >= shortest_) seen_ = Sighting{raceTime(), Clock::now()};
+        if (crossed && raceTime() >= shortest_) seen_ = Sighting{raceTime(), roomsTime()};
     }
 }
+
+double FinishDragOnline::roomsTime() const { return game().shared<RoomClient>().seconds(); }
 
 float FinishDragOnline::raceTime() const {
     return lightsOut_ < 0 ? 0 : clock().sinceSceneStart() - lightsOut_;
@@ -67,7 +65,7 @@ float FinishDragOnline::raceTime() const {
 
 void FinishDragOnline::crossAt(float time) {
     ownTime_ = time;
-    crossed_ = Clock::now();
+    crossed_ = roomsTime();
     node().get<BoxCollider>()->setEnabled(false);
     if (const auto network = PhotonNetworkScene::of(scene()))
         network->Instantiate("FinishedOnline", finishedTrueOnline::placeFor(time), Quat(1, 0, 0, 0));
@@ -77,25 +75,25 @@ void FinishDragOnline::crossAt(float time) {
 
 void FinishDragOnline::heard(float time, bool theirsOnTie) {
     if (claim_ || !std::isfinite(time)) return;
-    claim_ = Claim{std::max(time, 0.f), theirsOnTie, Clock::now()};
+    claim_ = Claim{std::max(time, 0.f), theirsOnTie, roomsTime()};
     judge();
 }
 
-// The two games' clocks differ by the lights' delay, and the network's delay is real time, which a game's
-// clock need not keep to: the car must be seen near its time by the one, and near its word by the other.
+// The two games' clocks differ by the lights' delay, and the network's delay is on the rooms' clock, which a
+// game's clock need not keep to: the car must be seen near its time by the one, and near its word by the
+// other.
 bool FinishDragOnline::believable() const {
     return claim_ && seen_ && claim_->time >= shortest_ && seen_->time >= claim_->time - earliest &&
-           std::abs(secondsBetween(claim_->heard, seen_->real)) <= networkDelay;
+           std::abs(seen_->rooms - claim_->heard) <= networkDelay;
 }
 
 bool FinishDragOnline::dismissed() const {
     return claim_ && !believable() &&
-           (claim_->time < shortest_ || seen_ || secondsBetween(claim_->heard, Clock::now()) > networkDelay);
+           (claim_->time < shortest_ || seen_ || roomsTime() - claim_->heard > networkDelay);
 }
 
 bool FinishDragOnline::silent() const {
-    return ownTime_ && !claim_ && raceTime() > *ownTime_ + silence &&
-           secondsBetween(crossed_, Clock::now()) > silence;
+    return ownTime_ && !claim_ && raceTime() > *ownTime_ + silence && roomsTime() - crossed_ > silence;
 }
 
 void FinishDragOnline::judge() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 
 #include "game/minigames/head_to_head.h"
@@ -21,8 +20,10 @@ public:
     static constexpr float staying = 3;        ///< s in the room after the verdict
     static constexpr float hardestStart = 20;  ///< m/s², more than any car's from a standstill
     static constexpr float earliest = 3;       ///< s before its time that a rival's car may be seen here
-    static constexpr float networkDelay = 3;   ///< s of real time between a rival's word and its car here
-    static constexpr float silence = 5;  ///< s, of the race and of real time, to wait for a rival's time
+    static constexpr float networkDelay =
+        3;  ///< s of the rooms' clock between a rival's word and its car here
+    static constexpr float silence =
+        5;  ///< s, of the race and of the rooms' clock, to wait for a rival's time
 
     void Pdisconnected();  ///< the opponent has gone: a win, unless its time was already in
     /// The other game's car took `time` s from the lights there, or more; `theirsOnTie`: it wins a tie.
@@ -35,21 +36,22 @@ public:
     DERIVED_COMPONENT(FinishDragOnline, HeadToHeadFinish, OPERATIONS(Pdisconnected))
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct Claim {
         float time = 0;  ///< s of the rival's race
         bool theirsOnTie = false;
-        Clock::time_point heard;
+        double heard = 0;  ///< s on the rooms' clock
     };
     struct Sighting {
-        float time = 0;  ///< s of this race
-        Clock::time_point real;
+        float time = 0;    ///< s of this race
+        double rooms = 0;  ///< s on the rooms' clock
     };
 
     void onStart() override;
     void onPhysicsStep() override;
     void onTriggerEnter(Collider& other) override;
-    float raceTime() const;    ///< s since the lights here, 0 before them
+    float raceTime() const;  ///< s since the lights here, 0 before them
+    /// s on the rooms' clock, which a network's delay keeps to, while a game's time need not.
+    double roomsTime() const;
     void crossAt(float time);  ///< s of the race
     void watchRival();
     void judge();
@@ -65,7 +67,7 @@ private:
     std::optional<float> ownTime_;
     std::optional<Sighting> seen_;  ///< the rival's car, past the line
     std::optional<Claim> claim_;
-    Clock::time_point crossed_;
+    double crossed_ = 0;  ///< s on the rooms' clock
     bool givenUp_ = false;
 };
 

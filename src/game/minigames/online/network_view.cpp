@@ -81,12 +81,13 @@ void PhotonNetworkScene::onLateUpdate() {
     sinceSent_ += dt();
     if (sendRate <= 0 || sinceSent_ < 1 / sendRate) return;
     // The server counts in real time, and drops what comes beyond its rate, whatever it is: a game whose
-    // time runs ahead of the clock would crowd out its own cars and finish.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastSent_ < std::chrono::duration<float>(1 / sendRate)) return;
+    // time runs ahead of the rooms' clock would crowd out its own cars and finish.
+    RoomClient& rooms = game().shared<RoomClient>();
+    const double now = rooms.seconds();
+    if (now - lastSent_ < 1 / sendRate) return;
     lastSent_ = now;
     sinceSent_ = 0;
-    if (game().shared<RoomClient>().inRoom()) sendStates();
+    if (rooms.inRoom()) sendStates();
 }
 
 void PhotonNetworkScene::sendStates() {

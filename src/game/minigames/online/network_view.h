@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/platform/room_client.h"
 #include "engine/scene/game.h"
 
@@ -115,7 +113,7 @@ private:
     void sendStates();
 
     float sinceSent_ = 0;
-    std::chrono::steady_clock::time_point lastSent_;
+    double lastSent_ = -1e9;  ///< s on the rooms' clock
 };
 
 }  // namespace vesk

@@ -1,5 +1,5 @@
-#include "rooms/endpoint.h"
 #include "support/online_race.h"
+#include "rooms/endpoint.h"
 
 namespace vesk {
 namespace {
@@ -74,7 +74,7 @@ protected:
     Racer first{server.address()}, second{server.address()};
 };
 
-enum class Moment { ItsCarCame, Lights, Racing, AfterTheLine };
+enum class Moment { Picking, ItsCarCame, Lights, Racing, AfterTheLine };
 
 struct Leaving {
     const char* name;
@@ -86,7 +86,9 @@ class RivalLeaves : public OnlineTrouble, public testing::WithParamInterface<Lea
 protected:
     /// Brings the race to the moment, stepping only the games that it needs.
     void reach(Moment moment) {
-        if (moment == Moment::ItsCarCame) {
+        if (moment == Moment::Picking) {
+            toThePicker(first, second);
+        } else if (moment == Moment::ItsCarCame) {
             pickCars(first, second);
             ASSERT_TRUE(awaitNetwork({&first, &second}, [&] { return first.cars() == 2; }));
         } else if (moment == Moment::Lights) {
@@ -125,6 +127,7 @@ TEST_P(RivalLeaves, TheOneWhoStaysWinsAndGoesOn) {
     EXPECT_EQ(stays.player.find("CanvasFinishMG4/Title").get<Label>()->shown(), "YOU WON");
     EXPECT_EQ(std::pair(stays.money(), stays.rp()), std::pair(500, 50));
     EXPECT_FALSE(stays.sees("tag:UIUPR"));
+    EXPECT_FALSE(stays.sees("CanvasStartGarage"));
     stays.player.shot(shotFolder() / fmt::format("rival-left-{}.png", GetParam().name));
     stays.player.tap("CanvasFinishMG4/ButtonBack");
     EXPECT_TRUE(runUntil(
@@ -132,7 +135,8 @@ TEST_P(RivalLeaves, TheOneWhoStaysWinsAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtAnyMoment, RivalLeaves,
-                         testing::Values(Leaving{"ItsCarCame", Moment::ItsCarCame, false},
+                         testing::Values(Leaving{"Picking", Moment::Picking, true},
+                                         Leaving{"ItsCarCame", Moment::ItsCarCame, false},
                                          Leaving{"LightsFirst", Moment::Lights, true},
                                          Leaving{"LightsSecond", Moment::Lights, false},
                                          Leaving{"Racing", Moment::Racing, false},
