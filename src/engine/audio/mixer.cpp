@@ -27,8 +27,10 @@ bool mendNumbers(AudioSource& source) {
 }  // namespace
 
 Mixer::Mixer(Game& game) : game_(game) {
+    if (game.options.simulated) return;
+    quiet_.emplace();
     // Reaching a sound server can take longer than the whole boot.
-    if (!game.options.simulated) opening_ = std::async(std::launch::async, Speakers::openCard);
+    opening_ = std::async(std::launch::async, Speakers::openCard);
 }
 
 Mixer::~Mixer() = default;

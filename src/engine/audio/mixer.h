@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/quiet_drivers.h"
 #include "engine/scene/game.h"
 
 namespace vesk {
@@ -45,6 +46,7 @@ private:
     std::uint64_t playbacksBegun_ = 0;
     Vec3 earPosition_;
     Quat earRotation_;
+    std::optional<QuietDrivers> quiet_;  // before the opening, which must end first
     std::future<std::unique_ptr<Speakers>> opening_;
     std::unique_ptr<Speakers> speakers_;
 };
