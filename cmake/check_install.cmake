@@ -1,6 +1,6 @@
 # Installs the game into a fresh prefix under OUT, and plays a few frames of it headless from another folder,
-# so that nothing of the build's is at hand. Fails when the installed game, libraries aside, passes 30 MB, or
-# when it logs an error.
+# so that nothing of the build's is at hand. Fails when it logs an error, or when the installed game, libraries
+# aside, passes 30 MB in a release build (BUILD_TYPE): a debug or sanitized one is many times that.
 file(REMOVE_RECURSE ${OUT})
 set(prefix ${OUT}/prefix)
 set(home ${OUT}/home)
@@ -16,7 +16,7 @@ endforeach()
 math(EXPR tenths "${bytes} / 100000")
 string(REGEX REPLACE "(.)$" ".\\1" megabytes ${tenths})
 message(STATUS "installed: ${megabytes} MB in ${prefix}")
-if(bytes GREATER 30000000)
+if(BUILD_TYPE STREQUAL "Release" AND bytes GREATER 30000000)
     message(FATAL_ERROR "the installed game takes ${megabytes} MB, more than 30")
 endif()
 

@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 
 set(VESK_MODULES lib/vesk)
 set_target_properties(vesk PROPERTIES INSTALL_RPATH "$ORIGIN/../${VESK_MODULES}")
+target_compile_definitions(engine_platform PRIVATE VESK_MODULES="../${VESK_MODULES}")
 install(TARGETS vesk vesk-rooms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ombra LIBRARY DESTINATION ${VESK_MODULES})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk/data)

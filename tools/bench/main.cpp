@@ -126,6 +126,10 @@ void sweep(const std::vector<Family>& families, const Request& request) {
     const int frames = request.frames.value_or(5 * 60);
     std::vector<LevelFigures> levels;
     std::vector<int> failed, overBudget;
+    // A sweep's first run is slower than those after it, as it reads the game from the disk and fills the
+    // driver's shader cache; so the first level is run once first, and not counted.
+    runApart(loading, request.sweep[0], frames);
+    runApart(drawing, request.sweep[0], frames);
     for (int level = request.sweep[0]; level <= request.sweep[1]; ++level) {
         const Run load = runApart(loading, level, frames), drive = runApart(drawing, level, frames);
         if (load.values.size() != 1 || drive.values.size() != families[drawing].figures.size()) {

@@ -27,8 +27,9 @@ bool mendNumbers(AudioSource& source) {
 }  // namespace
 
 Mixer::Mixer(Game& game) : game_(game) {
-    // Reaching a sound server can take longer than the whole boot.
     if (game.options.simulated) return;
+    quiet_.emplace();
+    // Reaching a sound server can take longer than the whole boot.
     opening_ = std::async(std::launch::async, [this] {
         auto card = Speakers::openCard();
         silent_ = !card;

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/quiet_drivers.h"
 #include "engine/scene/game.h"
 
 namespace vesk {
@@ -49,7 +50,8 @@ private:
     std::uint64_t playbacksBegun_ = 0;
     Vec3 earPosition_;
     Quat earRotation_;
-    std::atomic<bool> silent_ = false;  // before the opening, which may set it until it is gone
+    std::atomic<bool> silent_ = false;   // before the opening, which may set it until it is gone
+    std::optional<QuietDrivers> quiet_;  // before the opening, which must end first
     std::future<std::unique_ptr<Speakers>> opening_;
     std::unique_ptr<Speakers> speakers_;
 };

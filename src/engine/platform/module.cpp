@@ -22,7 +22,11 @@ std::string lastError() {
 
 Module::Module(const std::string& name) : name_(name) {
     const std::string file = "lib" + name + ".so";
-    void* handle = dlopen((programFolder() / file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Beside the program in a build, and in its modules' folder once installed. That folder is also the
+    // program's run path, but a sanitizer's dlopen searches its own in place of the program's.
+    void* handle = nullptr;
+    for (const std::filesystem::path& folder : {programFolder(), programFolder() / VESK_MODULES})
+        if (!handle) handle = dlopen((folder / file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) throw std::runtime_error("cannot load the module " + name + ": " + lastError());
     handle_ = {handle, dlclose};

@@ -6,7 +6,7 @@
 namespace vesk {
 
 /// A shared library loaded by its name alone while the game runs: "ombra" is `libombra.so` beside the
-/// program, or else wherever the system keeps libraries.
+/// program, in the installed game's modules' folder, or else wherever the system keeps libraries.
 class Module {
 public:
     /// Throws, saying why, when there is no such module.

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 constexpr int startMoney = 3'000'000, startRP = 10'000, paidFinishes = 4;
 constexpr std::array parts{CarPart::Engine, CarPart::Suspension, CarPart::Tyres};
 constexpr auto paidLevel = "level1";
+constexpr int framesOfShopping = 200;  // a finish and four offers in the garage, at 60 a second
 
 /// What the garage asks and what the first level pays, so that a save can be checked against its history.
 struct Ledger {
@@ -59,8 +60,23 @@ struct Ledger {
     }
 };
 
-/// Finishes the first level and shops, over and over, on the save in `folder`, until it is killed.
-int shopAndFinish(const fs::path& folder, std::uint64_t seed, int ready) {
+/// Writes a byte down a pipe at the end of each frame, so that a game can be killed so many frames into its
+/// play, however fast the build runs.
+class FrameTicks final : public System {
+public:
+    explicit FrameTicks(int pipe) : pipe_(pipe) {}
+
+private:
+    void endFrame() override {
+        if (::write(pipe_, "!", 1) != 1) throw std::runtime_error("the frames' pipe is closed");
+    }
+
+    int pipe_;
+};
+
+/// Finishes the first level and shops, over and over, on the save in `folder`, ticking each frame from the
+/// menu on down `ticks`, until it is killed.
+int shopAndFinish(const fs::path& folder, std::uint64_t seed, int ticks) {
     try {
         Options options = defaultOptions();
         options.saveFolder = folder;
@@ -68,8 +84,7 @@ int shopAndFinish(const fs::path& folder, std::uint64_t seed, int ready) {
         Player player(options);
         Random random(seed);
         player.waitUntil([&] { return player.game().scene.name() == scenes::menu; }, 10);
-        // The kill's moment counts from here, so that a slow build is killed as far into its play.
-        if (::write(ready, "!", 1) != 1) return 1;
+        player.game().provide(std::make_shared<FrameTicks>(ticks));
         for (;;) {
             player.load(paidLevel);
             player.game().scene.instantiate("CanvasFinish");
@@ -121,13 +136,22 @@ void beginSave(const fs::path& folder) {
     prefs.setInt(pref::rp, startRP);
 }
 
+/// Waits for that many frames of the game's, and a share of one more, by the time they took.
+bool waitForFrames(int ticks, int frames, float share) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame)
+        if (char tick = 0; ::read(ticks, &tick, 1) != 1) return false;
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * share / std::max(frames, 1));
+    return true;
+}
+
 int killCount() {
     const char* count = std::getenv("VESK_KILLS");
     return count ? std::atoi(count) : 12;
 }
 
-// Each round's game is killed at a random moment. On every fourth the disk fills up as well, a little way
-// past what the save holds then.
+// Each round's game is killed at a random moment, up to three rounds of shopping into its play. On every
+// fourth the disk fills up as well, a little way past what the save holds then.
 TEST(SaveUnderKills, NoKillLeavesHalfAPurchaseOrAPayOut) {
     const Ledger ledger = Ledger::read();
     const ScratchFolder scratch;
@@ -139,22 +163,22 @@ TEST(SaveUnderKills, NoKillLeavesHalfAPurchaseOrAPayOut) {
     for (int round = 0; round < killCount(); ++round) {
         const bool fullDisk = round % 4 == 3;
         const rlimit room{fs::file_size(folder / "save.db") + random.range(0, 6000), RLIM_INFINITY};
-        std::array<int, 2> ready{};
-        ASSERT_EQ(pipe(ready.data()), 0);
+        std::array<int, 2> ticks{};
+        ASSERT_EQ(pipe(ticks.data()), 0);
         const pid_t child = fork();
         if (child == 0) {
             if (fullDisk) {
                 signal(SIGXFSZ, SIG_IGN);
                 setrlimit(RLIMIT_FSIZE, &room);
             }
-            _exit(shopAndFinish(folder, round, ready[1]));
+            _exit(shopAndFinish(folder, round, ticks[1]));
         }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "round " << round << ": the game did not reach the menu";
-        close(ready[0]);
-        usleep(random.range(0, 3'500'000));
+        close(ticks[1]);
+        const bool played =
+            waitForFrames(ticks[0], random.range(0, 3 * framesOfShopping), random.range(0.f, 1.f));
         kill(child, SIGKILL);
+        close(ticks[0]);
+        ASSERT_TRUE(played) << "round " << round << ": the game stopped before it was killed";
         ASSERT_EQ(exitOf(child), -SIGKILL) << "round " << round;
 
         const Preferences prefs(folder);
