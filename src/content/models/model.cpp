@@ -9,6 +9,7 @@ namespace {
 
 constexpr int deepestNesting = 16;
 constexpr int mostSlots = 8;
+constexpr int mostSides = 256;  // four times the roundest shape in the game
 constexpr float smoothCrease = 65;
 
 /// Copies of a shape, each a step further on than the last.
@@ -60,6 +61,8 @@ struct Shape {
 
 void check(const Shape& shape, const Data& data) {
     if (shape.sides < 3 || shape.ringSides < 3) data.fail("a round shape needs at least 3 sides");
+    if (shape.sides > mostSides || shape.ringSides > mostSides)
+        data.fail(fmt::format("a round shape has at most {} sides", mostSides));
     if (shape.detail > 4) data.fail("a sphere's detail is at most 4");
     if (shape.slot && (shape.slot < 0 || shape.slot >= mostSlots)) data.fail("there is no such material slot");
     if (shape.scale.x * shape.scale.y * shape.scale.z == 0) data.fail("a shape cannot be scaled to nothing");
@@ -121,6 +124,9 @@ Mesh build(const Data& data, Resources& resources, const Finish& outer, int dept
     const auto shape = read<Shape>(data, resources);
     check(shape, data);
     const Mesh body = bodyOf(shape, data, resources, shape.finishOver(outer), depth + 1, growth);
+    // Every copy holds all of the body's corners, so that repeats within repeats multiply.
+    const auto copies = static_cast<std::size_t>(std::max(shape.repeat.count, 0)) * (shape.mirror ? 2 : 1);
+    growth.add(copies * body.vertices.size(), data.place());
     Mesh placed;
     for (int copy = 0; copy < shape.repeat.count; ++copy) {
         const auto steps = static_cast<float>(copy);

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "game/common/scene_change.h"
@@ -116,11 +118,43 @@ constexpr auto repeats = R"(children:
           - {each: {c: 1..1000}, name: Copy}
 )";
 
+// A box placed a thousand times a thousand times a thousand times.
+constexpr auto copies = R"(shapes:
+  - repeat: {count: 1000}
+    shapes:
+      - repeat: {count: 1000}
+        shapes: [{repeat: {count: 1000}, box: [1, 1, 1]}]
+)";
+
 const Hostile hostiles[] = {
     {"levels/level1.yaml", "", "level1"},
     {"scenes/garage.yaml", "children: []\n", "garage"},
     {"scenes/shop.yaml", aliases, "shop"},
     {"scenes/levels.yaml", repeats, "levels"},
+    {"models/garage/walls.yaml", copies, "garage"},
+    {"models/garage/walls.yaml", "{cylinder: [1, 1], sides: 100000000}\n", "garage"},
+};
+
+/// Bounds the address space to what the process maps now and `room` more, so that a file which grows without
+/// end fails in the test instead of taking the machine's memory.
+class MemoryLimit {
+public:
+    explicit MemoryLimit(rlim_t room) {
+        getrlimit(RLIMIT_AS, &before_);
+        rlimit bounded = before_;
+        bounded.rlim_cur = std::min(before_.rlim_cur, mappedNow() + room);
+        setrlimit(RLIMIT_AS, &bounded);
+    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &before_); }
+
+private:
+    static rlim_t mappedNow() {
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    rlimit before_{};
 };
 
 class HostileData : public testing::TestWithParam<Hostile> {};
@@ -128,6 +162,7 @@ class HostileData : public testing::TestWithParam<Hostile> {};
 // Such a file cannot be played, and the error says where it went wrong.
 TEST_P(HostileData, IsNamedAndLeadsBackToTheMenu) {
     const Hostile& hostile = GetParam();
+    const MemoryLimit limit(rlim_t{4} << 30);
     Overlaid test(hostile.file, hostile.text);
     Game& game = test.game;
     ASSERT_TRUE(test.inMenu(10));
