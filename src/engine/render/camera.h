@@ -28,6 +28,9 @@ public:
     Asset<Texture> target;  ///< a render target, drawn into in place of the screen
     /// For mirrors. Camera space is like any node's: z is forward.
     std::optional<Mat4> customWorldToCamera, customProjection;
+    /// A camera with a target that is drawn just before this one, and only when this one is: a mirror's
+    /// picture for one viewer, so that every viewer may have its own in the same texture.
+    Ref<Camera> paintsFor;
 
     COMPONENT(Camera, FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, viewport, depth,
                              cullingMask, clear, background, shadows, target))

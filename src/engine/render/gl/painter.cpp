@@ -121,18 +121,28 @@ std::vector<Camera*> Painter::camerasInOrder() const {
     std::erase_if(cameras, [](const Camera* camera) { return camera->pixelRect().empty(); });
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
-    return cameras;
+    std::vector<Camera*> ordered;
+    for (Camera* camera : cameras) {
+        if (camera->paintsFor) continue;
+        for (Camera* before : cameras)
+            if (before->paintsFor.get() == camera) ordered.push_back(before);
+        ordered.push_back(camera);
+    }
+    return ordered;
 }
 
 void Painter::paintAhead(glm::ivec2 window) {
     keptAhead_ = prepareFrame(window, false);
     const std::vector<Camera*> cameras = camerasInOrder();
-    if (cameras.empty()) return;
-    const View view(*cameras.front(), quality_);
+    // A mirror's picture for the first viewer takes no shadows.
+    const auto first =
+        std::ranges::find(cameras, nullptr, [](const Camera* camera) { return camera->paintsFor.get(); });
+    if (first == cameras.end()) return;
+    const View view(**first, quality_);
     if (!view.sunViewer) return;
     glEnable(GL_DEPTH_TEST);
-    paintShadows(view, cameras.front()->cullingMask);
-    shadowsAhead_ = cameras.front();
+    paintShadows(view, (*first)->cullingMask);
+    shadowsAhead_ = *first;
 }
 
 void Painter::paint(glm::ivec2 window, bool keep) {

@@ -28,7 +28,8 @@ public:
 
 private:
     bool prepareFrame(glm::ivec2 window, bool keep);  ///< whether the frame is drawn into `frame_`
-    std::vector<Camera*> camerasInOrder() const;      ///< those that show something, into textures first
+    /// Those that show something, into textures first, but each of `paintsFor` just before its viewer.
+    std::vector<Camera*> camerasInOrder() const;
     void paintCamera(const Camera& camera, const std::function<void()>& bindTarget, glm::ivec2 targetSize);
     void paintShadows(const View& view, LayerMask layers);
     void paintSky();

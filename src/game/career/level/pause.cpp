@@ -25,6 +25,7 @@ void holdForPause(Game& game) {
     stopLevelTimers(game.scene);
 }
 
+// Already paused, it leaves the options screen as it is, on the page the player has open.
 void ButtonSettingsCar::OnPressButtonSettings() {
     if (levelPaused(scene()) || changingScene(game()) || decided(game())) return;
     holdForPause(game());
@@ -66,10 +67,9 @@ void ButtonSettingsCar::onUpdate() {
     // stays.
     if (decided(game()) && !levelPaused(scene())) return node().setActive(false);
     Input& input = game().shared<Input>();
-    const Ref<Node> options = optionsScreen(scene());
-    if (!input.pressed("Pause") || (options && !node().isWithin(*options))) return;
+    if (!input.pressed("Pause")) return;
     input.consume("Pause");
-    options ? OnPressButtonContinue() : OnPressButtonSettings();
+    OnPressButtonSettings();
 }
 
 }  // namespace vesk

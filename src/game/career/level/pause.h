@@ -8,7 +8,7 @@ bool levelPaused(const Scene& scene);
 /// Takes the car from the player and stops the timer, if the player has the car.
 void holdForPause(Game& game);
 
-/// On a level's pause button, and on the options screen's continue button. Escape presses either.
+/// On a level's pause button, and on the options screen's continue button. Escape pauses from either.
 class ButtonSettingsCar final : public Component {
 public:
     void OnPressButtonSettings();

@@ -92,7 +92,8 @@ void WheelManager::addAttempts(int count) {
     showAttempts();
 }
 
-// A refused spin costs nothing: the attempt goes only once the spin is sure to happen.
+// The attempt goes with the press, before the checks: a spin refused for want of RP, or pressed while another
+// turns, costs one all the same.
 void WheelManager::TurnWheel(bool free) {
     GameManagerGM5& manager = gameManager();
     if (countsAttempts() && popitok <= 0) {
@@ -100,12 +101,12 @@ void WheelManager::TurnWheel(bool free) {
         scene().instantiate("UIRootOnlyMG5");
         return;
     }
+    addAttempts(-1);
     if (manager.busy() || isClicked || _isStarted) return;
     if (!free && balance(prefs(), Currency::RP) < manager.Bet) {
         scene().instantiate("UIRootNORPMG5");
         return;
     }
-    addAttempts(-1);
 
     isClicked = true;
     if (ArrowAnim) ArrowAnim->setTrigger("Turn");
