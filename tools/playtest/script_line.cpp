@@ -26,9 +26,11 @@ std::string preferenceText(const Preferences& prefs, const std::string& key) {
 }
 
 std::string fieldText(Node& node, std::string_view name) {
-    const Vec3 place = node.position();
-    const std::map<std::string_view, float> own{
-        {"Node.x", place.x}, {"Node.y", place.y}, {"Node.z", place.z}, {"Node.yaw", node.eulerAngles().y}};
+    const Vec3 place = node.position(), scale = node.localScale();
+    const std::map<std::string_view, float> own{{"Node.x", place.x},      {"Node.y", place.y},
+                                                {"Node.z", place.z},      {"Node.yaw", node.eulerAngles().y},
+                                                {"Node.scaleX", scale.x}, {"Node.scaleY", scale.y},
+                                                {"Node.scaleZ", scale.z}};
     if (own.contains(name)) return fmt::to_string(own.at(name));
     const auto [type, member] = splitOnce(name, '.');
     if (const auto component = node.componentNamed(type); component && member == "enabled")

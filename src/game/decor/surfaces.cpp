@@ -53,10 +53,11 @@ void ExposureSkybox::onCreate() {
 
 void MeshRendererScale::onStart() {
     const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
-    if (!renderer) return;
+    const Ref<Camera> camera = Camera::main(game());
+    if (!renderer || !camera) return;
     node().setLocalScale(Vec3(1));
     const Vec3 size = renderer->bounds().size();
-    const float half = Camera::main(game())->orthographicSize;
+    const float half = camera->orthographicSize;
     node().setLocalScale({half * game().shared<Screen>().aspect() / size.x, 1, half / size.y});
 }
 

@@ -21,12 +21,13 @@ void CanvasHelper::ApplySafeArea() {
     safeAreaTransform->anchor = {safe.min / screen, safe.max / screen};
 }
 
-void fonScale::onCreate() {
+void fonScale::onStart() {
     const Ref<SpriteRenderer> picture = node().get<SpriteRenderer>();
-    if (!picture) return;
-    const float height = 4 * Camera::main(game())->orthographicSize;
+    const Ref<Camera> camera = Camera::main(game());
+    if (!picture || !camera) return;
+    const float height = 4 * camera->orthographicSize;
     const Vec2 span(height * game().shared<Screen>().aspect(), height);
-    node().setLocalScale({span / picture->size, 1});
+    node().setLocalScale({span / picture->size, 0});
 }
 
 void ExpandAnim::StartOpen() {

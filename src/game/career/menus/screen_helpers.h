@@ -21,13 +21,14 @@ private:
     void onUpdate() override { ApplySafeArea(); }
 };
 
-/// Stretches its sprite over twice the view of an orthographic camera.
+/// Stretches its sprite over twice the view of an orthographic camera. It waits for its start, when every
+/// camera of the scene is live.
 class fonScale final : public Component {
 public:
     COMPONENT(fonScale)
 
 private:
-    void onCreate() override;
+    void onStart() override;
 };
 
 /// Unfolds a card's description, and folds it away again.

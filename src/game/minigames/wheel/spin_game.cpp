@@ -156,14 +156,13 @@ void GameManagerGM5::UpdateCoins() {
     coinCount_ = start(countCoins());
 }
 
-// A coin win ends with its count, so the wheel is free again once the label has caught up.
+// The count frees nothing: a coin win leaves the wheel busy until its flight of coins has fallen.
 Sequence GameManagerGM5::countCoins() {
     if (const Ref<Label> label = UI ? UI->label(1) : nullptr) {
         Sequence count = countUp(label, _currentCoinsAmount);
         co_await count;
     }
     _previousCoinsAmount = _currentCoinsAmount;
-    CurrentSpinning = false;
 }
 
 void GameManagerGM5::UpdateRP(int amount) {
