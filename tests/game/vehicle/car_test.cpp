@@ -101,11 +101,15 @@ TEST(Car, TyresAndBodyworkDependOnWhoDrives) {
     };
     EXPECT_FLOAT_EQ(grip(drive.car), 1.4f + 0.4f);
     EXPECT_FLOAT_EQ(grip(opponent), 1.4f + 0.3f);
-    const auto bodywork = [](const KVT_CarControllerV3& car) {
-        return car.chassis->get<KVT_Chassis>()->jointBody->node().getInChildren<Collider>()->material->name;
+    // On the car's own colliders and on their copies, which the bodywork rides on.
+    const auto bodywork = [](KVT_CarControllerV3& car) {
+        std::set<std::string> names;
+        for (const auto& collider : car.node().getAllInChildren<Collider>())
+            names.insert(collider->material ? collider->material->name : "none");
+        return names;
     };
-    EXPECT_EQ(bodywork(drive.car), "Car_Body_Hard");
-    EXPECT_EQ(bodywork(opponent), "Car_Body_AI");
+    EXPECT_THAT(bodywork(drive.car), testing::ElementsAre("Car_Body_Hard"));
+    EXPECT_THAT(bodywork(opponent), testing::ElementsAre("Car_Body_AI"));
     EXPECT_EQ(KVT_SceneManager::Instance(drive.game).activePlayerVehicle.get(), &drive.car);
 }
 

@@ -37,7 +37,10 @@ void KVT_Chassis::rideOnJoint(const Template& joint, const Asset<PhysicMaterial>
     Node& copies = scene().instantiate(colliders, {body, colliders.position(), colliders.rotation()});
     copies.setName("Colliders");
     copies.visit([&](Node& each) { each.layer = body.layer; });
-    for (const auto& collider : copies.getAllInChildren<Collider>()) collider->material = material;
+    // The car's own colliders meet the world, so that a bodywork that slides off what it meets must be theirs
+    // too.
+    for (Node* each : {&colliders, &copies})
+        for (const auto& collider : each->getAllInChildren<Collider>()) collider->material = material;
     node().setParent(body);
     jointBody = body.get<RigidBody>();
     // It is part of the car's weight, not more of it.
