@@ -121,6 +121,7 @@ Vec2 bodyworkLean(const KVT_CarControllerV3& car) {
 
 TEST(Car, ItsBodyworkRidesOnItsOwnBodyLeaningOutOfBendsAndDippingUnderTheBrakes) {
     TestDrive drive(1, "Asphalt");
+    drive.game.shared<KVT_Settings>().dontUseChassisJoint = false;
     drive.run(2);
     const Ref<RigidBody> body = drive.car.chassis->get<KVT_Chassis>()->jointBody;
     ASSERT_TRUE(body);
@@ -156,7 +157,7 @@ TEST(Car, WithoutTheJointItsBodyworkIsLeanedByHand) {
     drive.game.shared<KVT_Settings>().dontUseChassisJoint = true;
     drive.run(1);
     EXPECT_FALSE(drive.car.chassis->get<KVT_Chassis>()->jointBody);
-    EXPECT_EQ(drive.car.chassis->getInChildren<Collider>()->attachedBody(), drive.car.rigid);
+    EXPECT_FALSE(drive.car.chassis->getInChildren<Collider>());
     drive.reach(50);
     float most = 0;
     for (const Key way : {Key::Right, Key::Left}) {

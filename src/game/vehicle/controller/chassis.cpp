@@ -9,38 +9,39 @@ namespace vesk {
 
 void KVT_Chassis::onStart() {
     car_ = node().getInParents<KVT_CarControllerV3>();
+    // A copy of a car brings its gathered colliders and its jointed bodywork along.
+    if (car_->node().find("Colliders")) return;
     const KVT_Settings& settings = game().shared<KVT_Settings>();
-    // A copy of a car brings its jointed bodywork along.
-    if (jointBody || settings.dontUseChassisJoint || !settings.chassisJoint) return;
     const std::string_view kind = node().root().tag() == "Opponent" ? "AI" : enumName(settings.urovenSl);
-    rideOnJoint(*settings.chassisJoint, resources().get<PhysicMaterial>(fmt::format("Car_Body_{}", kind)));
+    Node& colliders = gatherColliders(resources().get<PhysicMaterial>(fmt::format("Car_Body_{}", kind)));
+    if (!settings.dontUseChassisJoint && settings.chassisJoint)
+        rideOnJoint(*settings.chassisJoint, colliders);
 }
 
 void KVT_Chassis::onEnable() {
     if (jointBody) start(ReEnable());
 }
 
-/// The car's own colliders, which stay on its body when the bodywork that held them sways.
-Node& KVT_Chassis::gatherColliders() {
+/// The car's own colliders, with which it meets the world, stay on its body when its bodywork leans; and an
+/// easy car's slide off what they meet.
+Node& KVT_Chassis::gatherColliders(const Asset<PhysicMaterial>& material) {
     Node& gathered = scene().create("Colliders", car_->node());
     for (const auto& collider : car_->node().getAllInChildren<Collider>())
-        if (!collider->isTrigger && collider->attachedBody() == car_->rigid)
+        if (!collider->isTrigger && collider->attachedBody() == car_->rigid) {
+            collider->material = material;
             collider->node().setParent(gathered);
+        }
     return gathered;
 }
 
-void KVT_Chassis::rideOnJoint(const Template& joint, const Asset<PhysicMaterial>& material) {
+/// Their copies give the bodywork's body its shape.
+void KVT_Chassis::rideOnJoint(const Template& joint, Node& colliders) {
     Node& car = car_->node();
-    Node& colliders = gatherColliders();
     Node& body = scene().instantiate(joint, {car, car.position(), car.rotation()});
     body.get<Joint>()->connectedBody = car_->rigid;
     Node& copies = scene().instantiate(colliders, {body, colliders.position(), colliders.rotation()});
     copies.setName("Colliders");
     copies.visit([&](Node& each) { each.layer = body.layer; });
-    // The car's own colliders meet the world, so that a bodywork that slides off what it meets must be theirs
-    // too.
-    for (Node* each : {&colliders, &copies})
-        for (const auto& collider : each->getAllInChildren<Collider>()) collider->material = material;
     node().setParent(body);
     jointBody = body.get<RigidBody>();
     // It is part of the car's weight, not more of it.

@@ -19,8 +19,8 @@ private:
     void onEnable() override;
     void onPhysicsStep() override;
 
-    Node& gatherColliders();
-    void rideOnJoint(const Template& joint, const Asset<PhysicMaterial>& material);
+    Node& gatherColliders(const Asset<PhysicMaterial>& material);
+    void rideOnJoint(const Template& joint, Node& colliders);
     Sequence ReEnable();
 
     Ref<KVT_CarControllerV3> car_;
