@@ -4,11 +4,19 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/common/tags.h"
+#include "game/vehicle/controller/chassis.h"
 
 namespace vesk {
 namespace {
 
 constexpr float heaviestSafeCar = 1310;  // kg
+
+/// A car's body with the bodywork that rides on it.
+float massOf(const RigidBody& body) {
+    const Ref<KVT_Chassis> chassis = body.node().getInChildren<KVT_Chassis>();
+    const Ref<RigidBody> bodywork = chassis ? chassis->jointBody : nullptr;
+    return body.mass + (bodywork ? bodywork->mass : 0);
+}
 
 void setRoll(Node& node, float roll) {
     const Vec3 angles = node.localEulerAngles();
@@ -37,7 +45,7 @@ void bridge1::releaseCamera() {
 void bridge1A::onPhysicsStep() { setRoll(node(), rotFl / 2 + swung(1, rotFl)); }
 
 void CubeCheckMass::onTriggerEnter(Collider& other) {
-    if (enabled() && isPlayers(other) && other.attachedBody()->mass > heaviestSafeCar) collapse();
+    if (enabled() && isPlayers(other) && massOf(*other.attachedBody()) > heaviestSafeCar) collapse();
 }
 
 void CubeCheckMass::collapse() {

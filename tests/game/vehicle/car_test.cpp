@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 #include "game/common/preference_keys.h"
+#include "game/vehicle/controller/chassis.h"
 #include "game/vehicle/effects/car_sounds.h"
 #include "game/vehicle/effects/wheel_trail.h"
 #include "game/vehicle/test_drive.h"
@@ -100,9 +101,72 @@ TEST(Car, TyresAndBodyworkDependOnWhoDrives) {
     };
     EXPECT_FLOAT_EQ(grip(drive.car), 1.4f + 0.4f);
     EXPECT_FLOAT_EQ(grip(opponent), 1.4f + 0.3f);
-    EXPECT_EQ(drive.car.node().getInChildren<Collider>()->material->name, "Car_Body_Hard");
-    EXPECT_EQ(opponent.node().getInChildren<Collider>()->material->name, "Car_Body_AI");
+    // On the car's own colliders and on their copies, which the bodywork rides on.
+    const auto bodywork = [](KVT_CarControllerV3& car) {
+        std::set<std::string> names;
+        for (const auto& collider : car.node().getAllInChildren<Collider>())
+            names.insert(collider->material ? collider->material->name : "none");
+        return names;
+    };
+    EXPECT_THAT(bodywork(drive.car), testing::ElementsAre("Car_Body_Hard"));
+    EXPECT_THAT(bodywork(opponent), testing::ElementsAre("Car_Body_AI"));
     EXPECT_EQ(KVT_SceneManager::Instance(drive.game).activePlayerVehicle.get(), &drive.car);
+}
+
+/// Degrees: the bodywork's pitch, nose down, and its roll, to the left, on the car.
+Vec2 bodyworkLean(const KVT_CarControllerV3& car) {
+    const Vec3 turn = conjugate(car.node().rotation()) * car.chassis->up();
+    return {degrees(std::asin(turn.z)), degrees(std::asin(-turn.x))};
+}
+
+TEST(Car, ItsBodyworkRidesOnItsOwnBodyLeaningOutOfBendsAndDippingUnderTheBrakes) {
+    TestDrive drive(1, "Asphalt");
+    drive.game.shared<KVT_Settings>().dontUseChassisJoint = false;
+    drive.run(2);
+    const Ref<RigidBody> body = drive.car.chassis->get<KVT_Chassis>()->jointBody;
+    ASSERT_TRUE(body);
+    EXPECT_EQ(drive.car.chassis->getInParents<RigidBody>(), body);
+    for (const auto& collider : drive.car.node().getAllInChildren<Collider>())
+        EXPECT_EQ(collider->attachedBody(),
+                  collider->node().layer == body->node().layer ? body : drive.car.rigid);
+    EXPECT_LT(length(bodyworkLean(drive.car)), 0.5f);
+
+    drive.reach(60);
+    drive.press(Key::Right);
+    drive.run(1.5f);
+    EXPECT_THAT(bodyworkLean(drive.car).y, testing::AllOf(testing::Gt(1.5f), testing::Le(5.01f)));
+    drive.press(Key::Right, false);
+    drive.press(Key::Up, false);
+    drive.press(Key::Down);
+    drive.run(1);
+    EXPECT_GT(bodyworkLean(drive.car).x, 1);
+
+    // Switched off and put elsewhere, the car comes back with its bodywork on it, drawn where it is.
+    drive.car.node().setActive(false);
+    drive.car.node().setPosition({30, 0, 0});
+    drive.step();
+    drive.car.node().setActive(true);
+    EXPECT_FALSE(body->interpolate);
+    drive.run(0.1f);
+    EXPECT_TRUE(body->interpolate);
+    EXPECT_LT(distance(drive.car.chassis->position(), drive.car.node().position()), 0.1f);
+}
+
+TEST(Car, WithoutTheJointItsBodyworkIsLeanedByHand) {
+    TestDrive drive(1, "Asphalt");
+    drive.game.shared<KVT_Settings>().dontUseChassisJoint = true;
+    drive.run(1);
+    EXPECT_FALSE(drive.car.chassis->get<KVT_Chassis>()->jointBody);
+    EXPECT_FALSE(drive.car.chassis->getInChildren<Collider>());
+    drive.reach(50);
+    float most = 0;
+    for (const Key way : {Key::Right, Key::Left}) {
+        drive.press(way);
+        for (int frame = 0; frame < 60; ++frame, drive.step())
+            most = std::max(most, length(bodyworkLean(drive.car)));
+        drive.press(way, false);
+    }
+    EXPECT_THAT(most, testing::AllOf(testing::Gt(0.2f), testing::Le(5.01f)));
 }
 
 TEST(Car, SinksIntoMudAfterASecondOfFullGripAndLeavesATrail) {

@@ -83,6 +83,7 @@ struct KVT_Settings {
     float maxAngularVelocity = 6;
     bool useFixedWheelColliders = true;  ///< a wheel weighs a tenth of its car
     bool dontUseChassisJoint = false;    ///< the body is leaned by hand, and keeps its own material
+    Asset<Template> chassisJoint;        ///< the body that the bodywork rides on otherwise
     bool runEngineAtAwake = false, autoReverse = false, autoReset = true;
     bool brakeReverses = false;  ///< turns off every car's `semiAutomaticGear`
     bool useTelemetry = false;
@@ -132,8 +133,8 @@ struct KVT_Settings {
            FIELDS(KVTVersion, controllerSelectedIndex, urovenSl, AutoCameraRD, shadowsP, useAutomaticGear,
                   useGradualGas, dontUseAnyParticleEffects, dontUseSkidmarks, units, overrideBehavior,
                   behaviorSelectedIndex, behaviorTypes, gearRatios, maxAngularVelocity,
-                  useFixedWheelColliders, dontUseChassisJoint, runEngineAtAwake, autoReverse, autoReset,
-                  brakeReverses, useTelemetry, overrideFixedTimeStep, fixedTimeStep),
+                  useFixedWheelColliders, dontUseChassisJoint, chassisJoint, runEngineAtAwake, autoReverse,
+                  autoReset, brakeReverses, useTelemetry, overrideFixedTimeStep, fixedTimeStep),
            FIELDS(controllerType, mobileController, UIButtonSensitivity, UIButtonGravity, gyroSensitivity,
                   verticalInput, horizontalInput, mouseXInput, mouseYInput, handbrakeKB, startEngineKB,
                   lowBeamHeadlightsKB, highBeamHeadlightsKB, rightIndicatorKB, leftIndicatorKB,
