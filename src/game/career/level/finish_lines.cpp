@@ -11,9 +11,9 @@
 namespace vesk {
 namespace {
 
-enum class Record { Unlock, Stars, Difficulty };
+enum class Record { Stars, Difficulty };
 
-/// Writes what finishing this scene earns, up to and including `last`.
+/// Opens the next level and keeps the stars, and the difficulty too when `last` says so.
 void recordFinish(Game& game, Record last) {
     const auto next = levelAfter(game.scene.name());
     if (!next) return;
@@ -21,8 +21,7 @@ void recordFinish(Game& game, Record last) {
     prefs.setInt(pref::levelOpen(*next), 1);
 
     const std::string stars = pref::levelStars(*next - 1), difficulty = pref::levelDifficulty(*next - 1);
-    if (const int earned = GameManager::of(game.scene)->stars();
-        last >= Record::Stars && earned > prefs.getInt(stars))
+    if (const int earned = GameManager::of(game.scene)->stars(); earned > prefs.getInt(stars))
         prefs.setInt(stars, earned);
     if (last == Record::Difficulty && prefs.getString(difficulty) != "Hard")
         prefs.setString(difficulty, std::string(enumName(game.shared<KVT_Settings>().urovenSl)));
