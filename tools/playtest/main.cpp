@@ -45,9 +45,12 @@ int main(int argc, char** argv) {
         bool passed = true;
         if (monkey > 0) {
             const MonkeyRun run = playMonkey(player, options.seed, monkey);
-            fmt::print("monkey: seed {}, {:.0f} s, {} actions in {}, {} online rivals, digest {:016x}\n",
-                       options.seed, run.seconds, run.actions, fmt::join(run.scenes, " "), run.rivals,
-                       run.digest);
+            fmt::print(
+                "monkey: seed {}, {:.0f} s, {} actions in {}, {} online rivals, {} results after a rival "
+                "left, "
+                "digest {:016x}\n",
+                options.seed, run.seconds, run.actions, fmt::join(run.scenes, " "), run.rivals,
+                run.rivalResults, run.digest);
         } else if (levels.empty()) {
             std::ifstream file(script);
             if (script != "-" && !file) throw PlayFailure("cannot read " + script);

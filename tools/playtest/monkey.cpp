@@ -29,6 +29,12 @@ constexpr std::array keys{"up",   "down",      "left",     "right",   "space",  
                           "d",    "e",         "f",        "digit1",  "pageUp",  "padA",    "padB",
                           "padX", "padY",      "padStart", "padBack", "padLeft", "padRight"};
 constexpr std::array leavingKeys{"escape", "enter", "space", "padB", "padStart"};
+/// What leaves the online race from its screens: Escape, the back buttons, and restart, which runs the scene
+/// anew.
+constexpr std::array raceLeavingKeys{"escape", "padB", "padBack", "r"};
+constexpr std::array raceLeavingButtons{"ButtonBack", "ButtonRestart"};
+/// The share of leaving actions that the monkey still takes while a rival is in its online race.
+constexpr float leavesRival = 0.1f;
 /// What a player may press as a result comes: pause, the engine key, restart; and the pause buttons below.
 constexpr std::array endingKeys{"escape", "padStart", "x", "padBack", "r"};
 constexpr std::array pauseButtons{"ButtonPause", "SettingsButton"};
@@ -126,6 +132,8 @@ private:
             driveAWhile();
         else if (roll < 0.96f)
             draw();
+        else if (!mayLeave())
+            passTime(random_.range(0.1f, 5.f), "stay with the rival, wait");
         else if (roll < 0.985f)
             loadAny();
         else
@@ -156,7 +164,11 @@ private:
 
     void tapControl() {
         const ScreenMap map(game().scene);
-        const std::vector<Ref<Selectable>> controls = map.usableControls();
+        std::vector<Ref<Selectable>> controls = map.usableControls();
+        if (!mayLeave())
+            std::erase_if(controls, [](const Ref<Selectable>& each) {
+                return std::ranges::count(raceLeavingButtons, each->node().name()) > 0;
+            });
         if (controls.empty()) return tapAnywhere();
         Node& node = random_.pick(controls)->node();
         const ScreenMap::Entry* entry = map.entryOf(node);
@@ -181,7 +193,7 @@ private:
     }
 
     void pressKey() {
-        const std::string_view name = random_.pick(keys);
+        const std::string_view name = stayingKey(random_.pick(keys));
         const float seconds = random_.chance(0.6f) ? 0 : random_.range(0.1f, 6.f);
         note(fmt::format("key {} {:.2f}", name, seconds));
         timed([&] { player_.key(name, seconds); });
@@ -225,7 +237,7 @@ private:
                 note("tap " + control->node().path());
                 return timed([&] { player_.press(entry->frame.center(), 0); });
             }
-        const std::string_view name = random_.pick(endingKeys);
+        const std::string_view name = stayingKey(random_.pick(endingKeys));
         note(fmt::format("key {}", name));
         timed([&] { player_.key(name, 0); });
     }
@@ -269,6 +281,7 @@ private:
     void restart() {
         note("restart");
         player_.restart();
+        ++games_;
         shareRooms();
         run_.seconds += static_cast<float>(game().clock.unscaledTime);  // the new game's clock began at 0
     }
@@ -333,8 +346,21 @@ private:
 
     void shareRooms() { game().shared<RoomClient>().shareRooms(rooms_); }
 
-    /// The scene as it stands now: it and the game it is in.
-    std::pair<const Game*, double> sceneNow() { return {&game(), game().clock.sceneStart}; }
+    /// The scene as it stands now: the game it is in, by how many came before, and when it came in.
+    std::pair<int, double> sceneNow() { return {games_, game().clock.sceneStart}; }
+
+    /// While a rival races here, or its leaving has still to bring this game's result, the monkey mostly
+    /// stays: it takes a leaving action only now and then.
+    bool mayLeave() {
+        const bool staying = (rival_ || rivalLeft_) && sceneNow() == rivalScene_;
+        return !staying || random_.chance(leavesRival);
+    }
+
+    /// The key, or another that does not leave the race when the monkey stays in it.
+    std::string_view stayingKey(std::string_view name) {
+        if (!std::ranges::count(raceLeavingKeys, name) || mayLeave()) return name;
+        return "up";
+    }
 
     /// Once in each visit to the online race, mostly, another player comes to the room where this game waits
     /// alone, and leaves it at a random moment.
@@ -374,7 +400,7 @@ private:
     }
 
     struct RivalLeft {
-        std::pair<const Game*, double> scene;
+        std::pair<int, double> scene;
         float by;  ///< s of the scene
         bool win;
         int money;
@@ -388,6 +414,7 @@ private:
         // Leaving the race is a way on too.
         if (sceneNow() != left.scene) return rivalLeft_.reset();
         if (!player_.sees("CanvasFinishMG4")) {
+            if (left.shownAt) return rivalLeft_.reset();  // the player went on from the result
             if (now > left.by)
                 throw PlayFailure(
                     fmt::format("the rival left, and {:.0f} s later this game has no result", resultWithin));
@@ -406,6 +433,7 @@ private:
             if (const int money = balance(game().prefs, Currency::Money); money != left.money + pay)
                 throw PlayFailure(fmt::format("the win paid {} instead of {}", money - left.money, pay));
         }
+        ++run_.rivalResults;
         rivalLeft_.reset();
     }
 
@@ -465,7 +493,8 @@ private:
     std::shared_ptr<double> roomsClock_ = std::make_shared<double>(0);  ///< s of simulated time
     std::shared_ptr<LocalRooms> rooms_;
     std::unique_ptr<Rival> rival_;
-    std::pair<const Game*, double> rivalScene_{};  ///< where the last rival came, or would have
+    int games_ = 0;                             ///< restarts so far
+    std::pair<int, double> rivalScene_{-1, 0};  ///< where the last rival came, or would have
     std::optional<RivalLeft> rivalLeft_;
     MonkeyRun run_;
 };

@@ -11,7 +11,8 @@ struct MonkeyRun {
     int actions = 0;
     float seconds = 0;  ///< simulated
     std::set<std::string> scenes;
-    int rivals = 0;  ///< that came to the online race, and left
+    int rivals = 0;        ///< that came to the online race, and left
+    int rivalResults = 0;  ///< results checked in the online race after a rival left
     std::uint64_t digest = 0;
 };
 

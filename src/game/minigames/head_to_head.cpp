@@ -17,7 +17,8 @@ HeadToHeadReward headToHeadReward(int carNumber, bool won) {
 void HeadToHeadFinish::RewardUser() { rewardUser(game()); }
 
 void HeadToHeadFinish::finish(Line line, std::optional<bool> won) {
-    if (!GM || !GM->claimEnding()) return;
+    if (started_ || !GM || !(std::exchange(claimedAhead_, false) || GM->claimEnding())) return;
+    started_ = true;
     verdict_ = won;
     start(timetable(line));
 }

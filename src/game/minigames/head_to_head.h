@@ -31,10 +31,12 @@ protected:
     /// Runs once, from the first car in. `won`: this game's player came first; nothing when another game has
     /// still to say, and the cars halt but the pay and the verdict wait for `settle`.
     void finish(Line line, std::optional<bool> won);
+    /// Decides the scene now, for this line's `finish` to come later: nothing else may end it meanwhile.
+    void claimAhead() { claimedAhead_ = claimedAhead_ || (GM && GM->claimEnding()); }
     void settle(bool won) {
         if (!verdict_) verdict_ = won;
     }
-    bool finished() const { return GM && GM->ended; }
+    bool finished() const { return started_; }
     bool settled() const { return verdict_.has_value(); }
 
 private:
@@ -43,6 +45,7 @@ private:
     int playersCar(Line line) const;
 
     std::optional<bool> verdict_;
+    bool claimedAhead_ = false, started_ = false;
 };
 
 /// The verdict of a head-to-head, on "CanvasFinishMG4" beside its pay-out.

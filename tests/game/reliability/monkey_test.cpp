@@ -25,14 +25,20 @@ TEST(Monkey, ASeedPlaysTheSameGameAgain) {
     EXPECT_EQ(first.digest, second.digest);
 }
 
-// Rivals come to the online race and leave at random moments; the seed replays them as well.
+// Rivals come to the online race and leave at random moments; each seed replays them as well, and the one who
+// stays in the race sees its result checked.
 TEST(Monkey, ASeedBringsTheSameRivalsToTheOnlineRace) {
     const std::vector<std::string> online{"miniGame6"};
-    const MonkeyRun first = playFresh(defaultOptions(), 2, 150, online),
-                    second = playFresh(defaultOptions(), 2, 150, online);
-    EXPECT_GT(first.rivals, 1);
-    EXPECT_EQ(first.rivals, second.rivals);
-    EXPECT_EQ(first.digest, second.digest);
+    int results = 0;
+    for (const std::uint64_t seed : {9, 21, 42}) {
+        const MonkeyRun first = playFresh(defaultOptions(), seed, 150, online),
+                        second = playFresh(defaultOptions(), seed, 150, online);
+        EXPECT_GT(first.rivals, 1) << "seed " << seed;
+        EXPECT_EQ(first.rivals, second.rivals) << "seed " << seed;
+        EXPECT_EQ(first.digest, second.digest) << "seed " << seed;
+        results += first.rivalResults;
+    }
+    EXPECT_GE(results, 2);
 }
 
 TEST(Monkey, FindsAScreenThatNothingLeadsAwayFrom) {

@@ -28,7 +28,12 @@ public:
     void Pdisconnected();  ///< the opponent has gone: a win, unless its time was already in
     /// The other game's car took `time` s from the lights there, or more; `theirsOnTie`: it wins a tie.
     void heard(float time, bool theirsOnTie);
-    void giveUp() { givenUp_ = true; }  ///< the rival has gone: nothing it says counts any more
+    /// The rival has gone: nothing it says counts any more, and the race is decided for the win that
+    /// `Pdisconnected` gives.
+    void giveUp() {
+        givenUp_ = true;
+        claimAhead();
+    }
     using HeadToHeadFinish::settled;
 
     void OnPhotonSerializeView(PhotonStream& stream) override;

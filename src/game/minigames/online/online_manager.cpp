@@ -201,10 +201,10 @@ void GameManagerOnline::OpponentLeft(std::string verdict) { start(opponentLeft(v
 void GameManagerOnline::RivalGone() {
     if (decided() || std::exchange(rivalGone_, true)) return;
     // The race is decided: neither the car picker, the lights, the wait nor the controls may go on to give
-    // one that nobody runs.
+    // one that nobody runs, nor the pause or the engine key act while the leaving is shown.
+    if (const auto line = FinishOnline->get<FinishDragOnline>()) line->giveUp();
     removeControls(scene());
     if (picker_) picker_->destroy();
-    if (const auto line = FinishOnline->get<FinishDragOnline>()) line->giveUp();
     for (const auto& lights : scene().findAll<ActivateSvetoforr>()) lights->node().destroy();
     for (const Ref<Node>& waiting : scene().findAllTagged("waitingOpponent")) waiting->destroy();
     OpponentLeft("win");

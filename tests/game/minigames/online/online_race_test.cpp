@@ -1,4 +1,5 @@
 #include "support/online_race.h"
+#include "game/common/outcome.h"
 #include "rooms/endpoint.h"
 
 namespace vesk {
@@ -115,6 +116,9 @@ TEST_P(RivalLeaves, TheOneWhoStaysWinsAndGoesOn) {
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     Racer& stays = GetParam().firstLeaves ? second : first;
     (GetParam().firstLeaves ? first : second).player.quit();
+    // Decided from the moment the rival is known gone, though the win is shown only later.
+    ASSERT_TRUE(awaitNetwork({&stays}, [&] { return stays.rooms().playerList().size() == 1; }));
+    EXPECT_TRUE(decided(stays.game()));
     ASSERT_TRUE(awaitNetwork({&stays}, [&] { return stays.sees("CanvasOppDisconnected"); }));
     runUntil(
         {&stays}, [] { return false; }, 0.5f);
