@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "game/career/boot/navigation.h"
+#include "game/common/outcome.h"
 
 namespace vesk {
 
@@ -29,6 +30,11 @@ void startGaragePress::OnPress() {
     picker.setEnabled(false);
     picker.node().destroyAfter(1);
     GM->node().send(GM->online ? "Spawn" : "SpawnPcar", node().name());
+}
+
+void startGaragePress::onUpdate() {
+    // A scene decided while its cars are offered has no car left to give.
+    if (decided(game())) node().root().destroy();
 }
 
 void startGaragePress::Leave() { returnToMenu(game(), node()); }

@@ -19,6 +19,7 @@ public:
 
 private:
     void onStart() override;
+    void onUpdate() override;
 };
 
 }  // namespace vesk

@@ -27,6 +27,7 @@ void paintAsOpponent(const CradodyMaterial& look, int playersCar, int opponentNu
 void GameManager::SpawnPcar(std::string number) {
     const int car = parseNumber<int>(number).value_or(0);
     if (car < 1 || car > carCount) return log().error("there is no car '{}'", number);
+    if (decided(game())) return;  // a car picked in the frame that decided the level comes too late
 
     removeIntroCamera(scene());
     if (!tugOfWar) spawnCamera();
