@@ -29,6 +29,7 @@ public:
     /// For mirrors. Camera space is like any node's: z is forward.
     std::optional<Mat4> customWorldToCamera, customProjection;
 
+    static constexpr bool showsScene = true;
     COMPONENT(Camera, FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, viewport, depth,
                              cullingMask, clear, background, shadows, target))
 

@@ -129,6 +129,7 @@ constexpr auto copies = R"(shapes:
 const Hostile hostiles[] = {
     {"levels/level1.yaml", "", "level1"},
     {"scenes/garage.yaml", "children: []\n", "garage"},
+    {"levels/level1.yaml", "children: [{name: x}]\n", "level1"},
     {"scenes/shop.yaml", aliases, "shop"},
     {"scenes/levels.yaml", repeats, "levels"},
     {"models/garage/walls.yaml", copies, "garage"},
