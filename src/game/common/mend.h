@@ -7,7 +7,7 @@ namespace vesk {
 
 /// Puts `value` in place of what the save holds under `key`, a value that no game writes, and the log says
 /// what it was and why it cannot stand.
-inline void mend(Preferences& prefs, Log& log, const char* key, const Preference& value,
+inline void mend(Preferences& prefs, Log& log, std::string_view key, const Preference& value,
                  std::string_view why) {
     const auto shown = [](const Preference& any) {
         return std::visit([](const auto& one) { return fmt::format("{}", one); }, any);
