@@ -136,14 +136,20 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
-class MistypedStart : public Save, public testing::WithParamInterface<Preference> {};
+/// A "started" of the wrong type, and how the warning shows it.
+struct Mistyped {
+    Preference value;
+    const char* shown;
+};
+
+class MistypedStart : public Save, public testing::WithParamInterface<Mistyped> {};
 
 // Only the boot writes "started", and only after the defaults; of another type it still says they were
 // written.
 TEST_P(MistypedStart, KeepsTheBalancesAndIsMendedWithAWarning) {
     {
         Preferences prefs(folder);
-        prefs.set(pref::started, GetParam());
+        prefs.set(pref::started, GetParam().value);
         prefs.setInt(pref::money, 500);
         prefs.setInt(pref::rp, 40);
     }
@@ -157,11 +163,13 @@ TEST_P(MistypedStart, KeepsTheBalancesAndIsMendedWithAWarning) {
     EXPECT_EQ(test.game.prefs.getInt(pref::rp), 40);
     EXPECT_EQ(test.game.prefs.getInt(pref::started), 1);
     EXPECT_THAT(test.game.log.recent(),
-                testing::Contains(testing::Field(&Log::Line::text, HasSubstr("started"))));
+                testing::Contains(testing::Field(
+                    &Log::Line::text, HasSubstr(fmt::format("started as {}, ", GetParam().shown)))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MistypedStart,
-                         testing::Values(Preference("1"), Preference(1.f), Preference("x")));
+                         testing::Values(Mistyped{"1", R"("1")"}, Mistyped{1.f, "1.0"},
+                                         Mistyped{"x", R"("x")"}, Mistyped{2.5e-7f, "2.5e-07"}));
 
 TEST_F(Save, BalancesNeitherWrapNorFallBelowZero) {
     storeMoney(INT_MAX - 5);

@@ -44,8 +44,8 @@ Feature readFeature(Data line, Resources& resources) {
 void readFeatures(CoursePlan& plan, const Data& lists, Resources& resources) {
     Growth growth;
     const auto addAll = [&](const Data& line) {
-        for (const Data& copy : repetitions(line, growth))
-            plan.features.push_back(readFeature(copy, resources));
+        forEachCopy(line, growth,
+                    [&](const Data& copy) { plan.features.push_back(readFeature(copy, resources)); });
     };
     std::ranges::for_each(lists["features"].items(), addAll);
     for (const Data& star : lists["stars"].items()) {

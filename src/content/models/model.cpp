@@ -105,8 +105,9 @@ Mesh bodyOf(const Shape& shape, const Data& data, Resources& resources, const Fi
     if (shape.shapes) {
         Mesh group;
         for (const Data& entry : shape.shapes.items())
-            for (const Data& copy : repetitions(entry, growth))
+            forEachCopy(entry, growth, [&](const Data& copy) {
                 append(group, build(copy, resources, finish, depth, growth));
+            });
         return group;
     }
     Surface surface = surfaceOf(shape, data);

@@ -122,9 +122,21 @@ void Data::fail(std::string_view problem) const {
 
 void Growth::add(std::size_t values, const Data::Place& at) {
     values_ += values;
-    if (values_ > most)
-        Data().placedAt(at).fail(fmt::format(
-            "grows past {} values, counting every alias and repetition, so it is not read", most));
+    if (values_ <= most) return;
+    std::string problem =
+        fmt::format("grows past {} values, counting every alias and repetition, so it is not read", most);
+    const bool elsewhere = blamed_ && at.file && (*at.file != *blamed_->file || at.line != blamed_->line);
+    if (elsewhere) problem += fmt::format(", and its copies went past them at {}:{}", *at.file, at.line);
+    Data().placedAt(blamed_.value_or(at)).fail(problem);
+}
+
+void Growth::within(const Data::Place& repetition, const std::function<void()>& work) {
+    if (blamed_ || !repetition.file) return work();
+    struct Blame {
+        std::optional<Data::Place>& blamed;
+        ~Blame() { blamed.reset(); }
+    } const blame{blamed_ = repetition};
+    work();
 }
 
 std::any& Data::madeAsset() const { return content_->asset; }

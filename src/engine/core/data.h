@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,8 +96,14 @@ public:
 
     void add(std::size_t values, const Data::Place& at);
 
+    /// Runs `work`, which makes the copies that a repetition at `repetition` asks for. Should they grow past
+    /// the bound, the error names the outermost such repetition, and only then where they went over, which
+    /// may lie in a template that a copy uses.
+    void within(const Data::Place& repetition, const std::function<void()>& work);
+
 private:
     std::size_t values_ = 0;
+    std::optional<Data::Place> blamed_;
 };
 
 // Out of the class, since an empty map needs the whole of `Entry`.

@@ -32,6 +32,7 @@ public:
     /// picture for one viewer, so that every viewer may have its own in the same texture.
     Ref<Camera> paintsFor;
 
+    static constexpr bool showsScene = true;
     COMPONENT(Camera, FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, viewport, depth,
                              cullingMask, clear, background, shadows, target))
 

@@ -8,6 +8,12 @@ namespace {
 
 constexpr float longestFrame = 1 / 3.f;
 
+bool showsScene(const Template& tree) {
+    return std::ranges::any_of(tree.components,
+                               [](const Template::Part& part) { return part.type->showsScene; }) ||
+           std::ranges::any_of(tree.children, showsScene);
+}
+
 }  // namespace
 
 Game::Game(Options setup)
@@ -66,8 +72,8 @@ Template Game::prepareScene(SceneLoad& load) {
         resources.file(resources.has("levels", load.name) ? "levels" : "scenes", load.name);
     Template content = expandTemplate(description, stage(0.05f, 0.6f));
     if (!content.components.empty()) description.fail("a scene's components belong on its children");
-    // With nothing in it, not even a way back, the player would be left before a black screen.
-    if (content.children.empty()) description.fail("a scene needs children, and there are none");
+    // Without a picture or a screen, not even a way back, the player would be left before a black screen.
+    if (!showsScene(content)) description.fail("a scene needs a camera or a canvas, and has neither");
     prepareAssets(content, stage(0.6f, 0.9f));
     return content;
 }

@@ -64,18 +64,18 @@ Data withArguments(const Data& description, const Data& arguments) {
     return parameters ? filled(description.without("params"), parameters) : description;
 }
 
-Data::List repetitions(const Data& description, Growth& growth) {
+void forEachCopy(const Data& description, Growth& growth, const std::function<void(const Data&)>& make) {
     const Data each = description["each"];
     if (!each) {
         growth.add(1, description.place());
-        return {description};
+        return make(description);
     }
     const Data body = description.without("each");
     const Data::List parameters = parametersOf(each);
     growth.add(parameters.size() * body.count(), each.place());
-    Data::List copies;
-    for (const Data& one : parameters) copies.push_back(filled(body, one));
-    return copies;
+    growth.within(each.place(), [&] {
+        for (const Data& one : parameters) make(filled(body, one));
+    });
 }
 
 }  // namespace vesk

@@ -9,8 +9,9 @@ namespace vesk {
 /// Fills in a description's `params:`, from the arguments or else their defaults.
 Data withArguments(const Data& description, const Data& arguments);
 
-/// The copies that a description's `each:` asks for, or just itself, added to what its file has grown to.
-/// `each` is a list of maps of parameters, or one parameter with its values: `{n: [2, 3, 5]}`, `{n: 1..12}`.
-Data::List repetitions(const Data& description, Growth& growth);
+/// Hands `make` the copies that a description's `each:` asks for, or just itself, added to what its file has
+/// grown to. `each` is a list of maps of parameters, or one parameter with its values: `{n: [2, 3, 5]}`,
+/// `{n: 1..12}`.
+void forEachCopy(const Data& description, Growth& growth, const std::function<void(const Data&)>& make);
 
 }  // namespace vesk

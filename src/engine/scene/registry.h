@@ -25,6 +25,7 @@ struct ComponentType {
     std::unique_ptr<Component> (*make)();
     std::vector<Field> fields;
     std::vector<Operation> operations;
+    bool showsScene = false;  ///< a picture or a screen, without which a scene would be a dead end
 
     const Operation* operation(std::string_view called) const;
 };
@@ -120,8 +121,9 @@ private:
         ComponentLister<T> lister;
         T::describe(lister);
         const auto make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-        insert(typeid(T),
-               {T::typeName, types_.size(), make, std::move(lister.fields), std::move(lister.operations)});
+        constexpr bool showsScene = requires { T::showsScene; };
+        insert(typeid(T), {T::typeName, types_.size(), make, std::move(lister.fields),
+                           std::move(lister.operations), showsScene});
     }
     void insert(std::type_index id, ComponentType type);
 

@@ -73,8 +73,8 @@ private:
 
     void addChildren(Template& node, const Data& children) {
         for (const Data& child : children.items())
-            for (const Data& copy : repetitions(child, growth_))
-                apply(node.children.emplace_back(Template{"Node"}), copy);
+            forEachCopy(child, growth_,
+                        [&](const Data& copy) { apply(node.children.emplace_back(Template{"Node"}), copy); });
     }
 
     void setComponent(Template& node, const std::string& key, const Data& fields) {

@@ -13,6 +13,7 @@ public:
 
     Frame frame() const;
 
+    static constexpr bool showsScene = true;
     COMPONENT(Canvas, FIELDS(order, referenceSize, match))
 };
 

@@ -7,6 +7,7 @@
 #include "game/career/boot/first_run.h"
 #include "game/career/boot/loading_screen.h"
 #include "game/career/boot/navigation.h"
+#include "game/career/boot/save_bounds.h"
 #include "game/career/garage/components.h"
 #include "game/career/level/components.h"
 #include "game/career/menus/components.h"
@@ -22,6 +23,7 @@ void registerCareer(Game& game) {
     registry.add<LoadLevelAssync, IC, LoadLevelsInput, RestartLevelOnPress, rest59, ScreeOrLanscape>();
     registerMenus(registry);
     registerGarage(registry);
+    boundCareerSave(game);
 }
 
 }  // namespace vesk

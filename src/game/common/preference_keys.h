@@ -30,6 +30,8 @@ inline constexpr auto selectedVehicle = "SelectedKVTVehicle";
 
 inline constexpr auto musicVolume = "musicVolume";       ///< float
 inline constexpr auto controlsScale = "CanvasUprScale";  ///< float: the touch canvas's reference height
+/// The bounds of "CanvasUprScale" that the button size slider sets, from 0 to its most, 400.
+inline constexpr float smallestButtons = 900, largestButtons = 500;
 inline constexpr auto controlsOpacity = "CanvasUprTransparency";  ///< float
 inline constexpr auto driverRemoved = "Driver";
 inline constexpr auto noInterstitials = "ShowAd";

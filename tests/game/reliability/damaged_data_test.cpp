@@ -91,11 +91,12 @@ TEST_P(DamagedData, IsReportedAndPlayedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedData, testing::ValuesIn(damages));
 
-/// A whole file that a stranger wrote, and the scene that reads it.
+/// A whole file that a stranger wrote, the scene that reads it, and the line that the error must name.
 struct Hostile {
     const char* file;
     const char* text;
     const char* scene;
+    int line;
 };
 
 // Aliases of aliases, ten times over at each step: a billion values from a few lines.
@@ -126,13 +127,21 @@ constexpr auto copies = R"(shapes:
         shapes: [{repeat: {count: 1000}, box: [1, 1, 1]}]
 )";
 
+// Each copy is small, but the template that it uses is not.
+constexpr auto rooms = R"(children:
+  - {name: Camera, Camera: {}}
+  - {each: {a: 1..30000}, use: garage/room}
+)";
+
 const Hostile hostiles[] = {
-    {"levels/level1.yaml", "", "level1"},
-    {"scenes/garage.yaml", "children: []\n", "garage"},
-    {"scenes/shop.yaml", aliases, "shop"},
-    {"scenes/levels.yaml", repeats, "levels"},
-    {"models/garage/walls.yaml", copies, "garage"},
-    {"models/garage/walls.yaml", "{cylinder: [1, 1], sides: 100000000}\n", "garage"},
+    {"levels/level1.yaml", "", "level1", 1},
+    {"scenes/garage.yaml", "children: []\n", "garage", 1},
+    {"levels/level1.yaml", "children: [{name: x}]\n", "level1", 1},
+    {"scenes/shop.yaml", aliases, "shop", 1},
+    {"scenes/levels.yaml", repeats, "levels", 2},
+    {"scenes/garage.yaml", rooms, "garage", 3},
+    {"models/garage/walls.yaml", copies, "garage", 4},
+    {"models/garage/walls.yaml", "{cylinder: [1, 1], sides: 100000000}\n", "garage", 1},
 };
 
 /// Bounds the address space to what the process maps now and `room` more, so that a file which grows without
@@ -170,7 +179,7 @@ TEST_P(HostileData, IsNamedAndLeadsBackToTheMenu) {
     test.run(1);
     EXPECT_TRUE(test.inMenu(10));
     EXPECT_THAT(game.log.takeErrors(),
-                testing::Contains(testing::HasSubstr(fmt::format("{}:", hostile.file))));
+                testing::Contains(testing::HasSubstr(fmt::format("{}:{}:", hostile.file, hostile.line))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileData, testing::ValuesIn(hostiles));

@@ -26,6 +26,8 @@ const Damage damages[] = {
     {"CarEngine4", nan},
     {"CarEngine1", INT_MAX},
     {"CarSuspension1", -1e30f},
+    {"CarSuspension1", 1e30f},
+    {"CarSuspension1Upgrade2", 1e30f},
     {"CarTyres2", 1e30f},
     {"CarEngine3Upgrade1", -70},
     {"car1buyed", "yes"},
@@ -57,7 +59,12 @@ wait 2
 load levels
 wait 2
 load level1
+key space
+wait 1.5
+tap 1
+drive on
 wait 3
+drive off
 load kitMenu
 wait 2
 load menu

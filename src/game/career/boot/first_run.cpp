@@ -9,22 +9,7 @@
 namespace vesk {
 namespace {
 
-struct CarBase {
-    int engine = 0;
-    float suspension = 0, tyres = 0;
-    bool owned = false;
-    RECORD(CarBase, FIELDS(engine, suspension, tyres, owned))
-};
-
-struct FirstRun {
-    int spinAttempts = 0;
-    float musicVolume = 0;
-    float controlsScale = 0, narrowControlsScale = 0, narrowBelow = 0;
-    std::vector<CarBase> cars;
-    RECORD(FirstRun, FIELDS(spinAttempts, musicVolume, controlsScale, narrowControlsScale, narrowBelow, cars))
-};
-
-void writeCar(Preferences& prefs, int number, const CarBase& car) {
+void writeCar(Preferences& prefs, int number, const FirstRun::Car& car) {
     if (car.owned) prefs.setInt(pref::carOwned(number), 1);
     prefs.setInt(pref::partBase(CarPart::Engine, number), car.engine);
     prefs.setFloat(pref::partBase(CarPart::Suspension, number), car.suspension);
@@ -43,6 +28,10 @@ void mendStarted(Preferences& prefs, Log& log) {
 
 }  // namespace
 
+FirstRun FirstRun::read(Resources& resources) {
+    return vesk::read<FirstRun>(resources.file("settings", "firstRun"), {resources});
+}
+
 void menuMamag::onCreate() {
     Device& device = game().shared<Device>();
     device.targetFrameRate = 60;
@@ -53,7 +42,7 @@ void menuMamag::onCreate() {
 }
 
 void menuMamag::writeDefaults() {
-    const auto defaults = read<FirstRun>(resources().file("settings", "firstRun"), {resources()});
+    const FirstRun defaults = FirstRun::read(resources());
     const Screen& screen = game().shared<Screen>();
     w = screen.size.x;
     h = screen.size.y;
@@ -65,7 +54,7 @@ void menuMamag::writeDefaults() {
     prefs().setFloat(pref::musicVolume, defaults.musicVolume);
     prefs().setInt(pref::money, 0);
     prefs().setInt(pref::rp, 0);
-    for (int number = 0; const CarBase& car : defaults.cars) writeCar(prefs(), ++number, car);
+    for (int number = 0; const FirstRun::Car& car : defaults.cars) writeCar(prefs(), ++number, car);
     prefs().setInt(pref::started, 1);
 }
 

@@ -35,12 +35,14 @@ int boughtSteps(const Preferences& prefs, CarPart part, int car) {
     return count;
 }
 
+Preference boughtStep(const Preferences& prefs, CarPart part, int car) {
+    const std::string base = pref::partBase(part, car);
+    if (part == CarPart::Engine) return prefs.getInt(base) / 10;
+    return prefs.getFloat(base) / 10;
+}
+
 void storeUpgrade(Preferences& prefs, CarPart part, int car, int step) {
-    const std::string base = pref::partBase(part, car), key = pref::partUpgrade(part, car, step);
-    if (part == CarPart::Engine)
-        prefs.setInt(key, prefs.getInt(base) / 10);
-    else
-        prefs.setFloat(key, prefs.getFloat(base) / 10);
+    prefs.set(pref::partUpgrade(part, car, step), boughtStep(prefs, part, car));
 }
 
 void UpdateUpgrade::ToPlayerTag() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/preferences.h"
 #include "game/common/car_identity.h"
 #include "game/common/preference_keys.h"
 #include "game/vehicle/controller/car.h"
@@ -11,6 +12,8 @@ float baseValue(const Preferences& prefs, CarPart part, int car, float fallback 
 float upgradeValue(const Preferences& prefs, CarPart part, int car);
 
 int boughtSteps(const Preferences& prefs, CarPart part, int car);
+/// What a step holds once bought: a tenth of the base, as a whole number for the engine.
+Preference boughtStep(const Preferences& prefs, CarPart part, int car);
 void storeUpgrade(Preferences& prefs, CarPart part, int car, int step);
 
 /// Fits the bought engine and springs to the player's car, and to those in the garage.

@@ -6,11 +6,6 @@
 #include "game/vehicle/controller/vehicle_settings.h"
 
 namespace vesk {
-namespace {
-
-constexpr float smallestButtons = 900;  // the touch canvas's reference height with the slider at 0
-
-}  // namespace
 
 void PreviewSlider::onStart() {
     slider->value = storedValue();
@@ -37,10 +32,12 @@ void PreviewSlider::preview(bool wanted) {
 
 float btnSizeSlider::storedValue() const {
     const float height = prefs().getFloat(pref::controlsScale);
-    return height != 0 ? smallestButtons - height : slider->maxValue / 2;
+    return height != 0 ? pref::smallestButtons - height : slider->maxValue / 2;
 }
 
-void btnSizeSlider::store(float value) { prefs().setFloat(pref::controlsScale, smallestButtons - value); }
+void btnSizeSlider::store(float value) {
+    prefs().setFloat(pref::controlsScale, pref::smallestButtons - value);
+}
 
 float btnTransparencySlider::storedValue() const {
     canvas->apply();
