@@ -56,14 +56,20 @@ TEST(SceneChanges, LeaveNothingBehind) {
     Player player(options);
     player.game().shared<Mixer>().record();
 
+    // The driver's and the loader's threads share the heap, and what they hold at a moment varies by a few
+    // MB, so each figure is the least over the last round of the tour.
     const auto tourTo = [&](int from, int to) {
-        for (int change = from; change < to && !testing::Test::HasFatalFailure(); ++change)
+        Holdings least{.heapBytes = SIZE_MAX};
+        for (int change = from; change < to && !testing::Test::HasFatalFailure(); ++change) {
             visit(player, tour[change % tour.size()]);
+            if (to - change > static_cast<int>(tour.size())) continue;
+            const Holdings now = holdings(player);
+            least = {std::min(least.heapBytes, now.heapBytes), now.gl, now.sound};
+        }
+        return least;
     };
-    tourTo(0, 50);
-    const Holdings early = holdings(player);
-    tourTo(50, changes());
-    const Holdings late = holdings(player);
+    const Holdings early = tourTo(0, 50);
+    const Holdings late = tourTo(50, changes());
 
     const auto show = [](const char* when, const Holdings& held) {
         const GlObjects& gl = held.gl;
